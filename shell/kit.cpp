@@ -1,0 +1,428 @@
+#include "kit.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace kit {
+
+namespace {
+// The family names the window designs give; installFontSubstitutions maps them to installed fonts.
+const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kMincho = QStringLiteral("ＭＳ Ｐ明朝");
+}  // namespace
+
+void installFontSubstitutions() {
+    QFont::insertSubstitutions(kGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans")});
+    QFont::insertSubstitutions(kMincho, {QStringLiteral("IPAPMincho"), QStringLiteral("IPA P明朝"),
+                                         QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Serif")});
+}
+
+QFont font(Family family, double points, bool bold) {
+    QFont f(family == Family::Mincho ? kMincho : kGothic);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QColor rgb(unsigned value) { return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
+
+QString indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+
+Look Look::opaque(unsigned colour) {
+    Look look;
+    look.back = rgb(colour);
+    return look;
+}
+
+Look Look::transparent() { return Look(); }
+
+Look Look::button(Family family) {
+    Look look = opaque(0xC0C0FF);
+    look.family = family;
+    look.points = 9;
+    look.bold = true;
+    look.align = Qt::AlignCenter;
+    return look;
+}
+
+Look& Look::border1() {
+    border = true;
+    return *this;
+}
+Look& Look::centred() {
+    align = Qt::AlignHCenter | Qt::AlignTop;
+    return *this;
+}
+Look& Look::rightAligned() {
+    align = Qt::AlignRight | Qt::AlignTop;
+    return *this;
+}
+Look& Look::text(unsigned colour) {
+    ink = rgb(colour);
+    return *this;
+}
+Look& Look::fill(unsigned colour) {
+    back = rgb(colour);
+    return *this;
+}
+Look& Look::gothic(double pt, bool isBold) {
+    family = Family::Gothic;
+    points = pt;
+    bold = isBold;
+    return *this;
+}
+Look& Look::mincho(double pt, bool isBold) {
+    family = Family::Mincho;
+    points = pt;
+    bold = isBold;
+    return *this;
+}
+Look& Look::system(double pt, bool isBold) {
+    family = Family::System;
+    points = pt;
+    bold = isBold;
+    return *this;
+}
+
+void setBackground(QWidget* window, const QColor& colour) {
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, colour);
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+void applyLook(QWidget* widget, const Look& look) {
+    widget->setFont(look.qfont());
+    QPalette pal = widget->palette();
+    if (look.back) {
+        pal.setColor(QPalette::Window, *look.back);
+        pal.setColor(QPalette::Base, *look.back);
+        pal.setColor(QPalette::Button, *look.back);
+        widget->setAutoFillBackground(true);
+    } else {
+        widget->setAutoFillBackground(false);
+    }
+    if (look.ink) {
+        pal.setColor(QPalette::WindowText, *look.ink);
+        pal.setColor(QPalette::Text, *look.ink);
+        pal.setColor(QPalette::ButtonText, *look.ink);
+    }
+    widget->setPalette(pal);
+}
+
+Button::Button(QWidget* parent, const QColor& face) : QPushButton(parent), face_(face) {
+    setAutoDefault(false);
+}
+
+void Button::setFace(const QColor& face) {
+    face_ = face;
+    update();
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const bool down = isDown() || isChecked();
+    p.fillRect(r, face_);
+    // A raised bevel, sunk while pressed.
+    const QColor light = down ? QColor(64, 64, 64) : QColor(Qt::white);
+    const QColor dark = down ? QColor(Qt::white) : QColor(64, 64, 64);
+    p.setPen(light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setFont(font());
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+    QRect textRect = r.adjusted(2, 1, -2, -1);
+    if (down) textRect.translate(1, 1);
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        QPen dotted(Qt::black);
+        dotted.setStyle(Qt::DotLine);
+        p.setPen(dotted);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {}
+
+void Label::setBorder(bool on) {
+    border_ = on;
+    setContentsMargins(on ? 1 : 0, on ? 1 : 0, on ? 1 : 0, on ? 1 : 0);
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (border_) {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    emit clicked();
+}
+
+TextBox::TextBox(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), multiLine_(multiLine) {
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    document()->setDocumentMargin(1);
+}
+
+void TextBox::setText(const QString& text) { setPlainText(text); }
+
+void TextBox::setAlignment(Qt::Alignment align) {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(align);
+    document()->setDefaultTextOption(option);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (!multiLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (multiLine_ || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString oneLine = source->text();
+    oneLine.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
+    insertPlainText(oneLine);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    emit clicked();
+}
+
+Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setKind(Kind kind) {
+    kind_ = kind;
+    update();
+}
+void Shape::setFill(std::optional<QColor> fill) {
+    fill_ = fill;
+    update();
+}
+void Shape::setBorderColour(std::optional<QColor> border) {
+    border_ = border;
+    update();
+}
+void Shape::setBorderWidth(int pixels) {
+    borderWidth_ = pixels;
+    update();
+}
+void Shape::setPlace(const Twips& place) {
+    place_ = place;
+    setGeometry(toPixels(place));
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, kind_ != Kind::Rectangle && kind_ != Kind::Square);
+    QRectF box = rect();
+    if (kind_ == Kind::Circle || kind_ == Kind::Square || kind_ == Kind::RoundedSquare) {
+        const qreal side = std::min(box.width(), box.height());
+        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    const qreal inset = border_ ? borderWidth_ / 2.0 : 0.0;
+    box.adjust(inset, inset, -inset, -inset);
+    if (border_) {
+        QPen pen(*border_);
+        pen.setWidth(borderWidth_);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(fill_ ? QBrush(*fill_) : QBrush(Qt::NoBrush));
+    switch (kind_) {
+        case Kind::Rectangle:
+        case Kind::Square:
+            p.drawRect(box);
+            break;
+        case Kind::Oval:
+        case Kind::Circle:
+            p.drawEllipse(box);
+            break;
+        case Kind::RoundedRectangle:
+        case Kind::RoundedSquare: {
+            const qreal radius = std::min(box.width(), box.height()) / 6.0;
+            p.drawRoundedRect(box, radius, radius);
+            break;
+        }
+    }
+}
+
+Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& colour, int widthPixels)
+    : QWidget(parent), colour_(colour), width_(widthPixels) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint a = toPixels(x1, y1);
+    const QPoint b = toPixels(x2, y2);
+    const int pad = widthPixels;
+    const QRect bounds = QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+    setGeometry(bounds);
+    from_ = a - bounds.topLeft();
+    to_ = b - bounds.topLeft();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QPen pen(colour_);
+    pen.setWidth(width_);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(from_, to_);
+}
+
+Picture::Picture(QWidget* parent, const QString& resource, bool stretch) : QLabel(parent) {
+    setPixmap(QPixmap(resource));
+    setScaledContents(stretch);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    emit clicked(event->position().toPoint());
+}
+
+Button* button(QWidget* parent, const QString& name, const QString& caption, const Twips& place,
+               const Look& look) {
+    auto* b = new Button(parent, look.back.value_or(rgb(0xC0C0FF)));
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setFont(look.qfont());
+    if (look.ink) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::ButtonText, *look.ink);
+        b->setPalette(pal);
+    }
+    b->setGeometry(toPixels(place));
+    return b;
+}
+
+Label* label(QWidget* parent, const QString& name, const Twips& place, const Look& look, const QString& text) {
+    auto* l = new Label(parent);
+    l->setObjectName(name);
+    applyLook(l, look);
+    l->setBorder(look.border);
+    l->setAlignment(look.align);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setGeometry(toPixels(place));
+    return l;
+}
+
+TextBox* textBox(QWidget* parent, const QString& name, const Twips& place, const Look& look, bool multiLine) {
+    auto* t = new TextBox(parent, multiLine);
+    t->setObjectName(name);
+    Look boxLook = look;
+    if (!boxLook.back) boxLook.back = QColor(Qt::white);
+    applyLook(t, boxLook);
+    t->setAutoFillBackground(false);
+    t->setAlignment(look.align & Qt::AlignHorizontal_Mask);
+    t->setGeometry(toPixels(place));
+    return t;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const Twips& place,
+                 const Look& look) {
+    auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(name);
+    applyLook(g, look);
+    g->setGeometry(toPixels(place));
+    return g;
+}
+
+QRadioButton* option(QWidget* frame, const QString& name, const QString& caption, const Twips& place,
+                     const Look& look) {
+    auto* o = new QRadioButton(caption, frame);
+    o->setObjectName(name);
+    applyLook(o, look);
+    o->setGeometry(toPixels(place));
+    return o;
+}
+
+Shape* shape(QWidget* parent, const QString& name, Shape::Kind kind, const Twips& place,
+             std::optional<QColor> fill, std::optional<QColor> border) {
+    auto* s = new Shape(parent, kind);
+    s->setObjectName(name);
+    s->setFill(fill);
+    s->setBorderColour(border);
+    s->setPlace(place);
+    return s;
+}
+
+Line* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& colour,
+           int widthPixels) {
+    auto* l = new Line(parent, x1, y1, x2, y2, colour, widthPixels);
+    l->setObjectName(name);
+    return l;
+}
+
+Picture* picture(QWidget* parent, const QString& name, const QString& resource, const Twips& place,
+                 bool stretch) {
+    auto* p = new Picture(parent, resource, stretch);
+    p->setObjectName(name);
+    p->setGeometry(toPixels(place));
+    return p;
+}
+
+void fitToText(QLabel* label, int minWidthTwips, std::optional<int> fixedHeightTwips) {
+    const QFontMetrics metrics(label->font());
+    const QMargins margins = label->contentsMargins();
+    const QRect textRect = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop,
+                                                label->text());
+    const int width = std::max(twipsToPixels(minWidthTwips),
+                               textRect.width() + margins.left() + margins.right() + 2);
+    const int height = fixedHeightTwips ? twipsToPixels(*fixedHeightTwips)
+                                        : textRect.height() + margins.top() + margins.bottom();
+    label->resize(width, height);
+}
+
+void raiseInputs(QWidget* window) {
+    for (QObject* child : window->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w) continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
+            qobject_cast<QGroupBox*>(w) || w->inherits("QLineEdit"))
+            w->raise();
+    }
+}
+
+void stackFrontFirst(QWidget* window, const std::vector<QWidget*>& frontFirst) {
+    for (auto it = frontFirst.rbegin(); it != frontFirst.rend(); ++it) (*it)->raise();
+    raiseInputs(window);
+}
+
+void stackFrontFirst(QWidget* window, std::initializer_list<QWidget*> frontFirst) {
+    stackFrontFirst(window, std::vector<QWidget*>(frontFirst));
+}
+
+void setClientArea(QWidget* window, int widthTwips, int heightTwips) {
+    window->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+}
+
+}  // namespace kit

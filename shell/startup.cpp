@@ -1,0 +1,156 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QVersionNumber>
+
+#include "app_info.h"
+#include "registry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+void centreOnScreen(QWidget* window) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+}  // namespace
+
+QString VersionText() {
+    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    return u"ﾊﾞｰｼﾞｮﾝ "_s + QString::number(version.majorVersion()) + u'.' +
+           QString::number(version.minorVersion()) + u'.' + QString::number(version.microVersion());
+}
+
+frmSplash::frmSplash(Registry& registry) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), registry_(registry) {
+    setObjectName(u"frmSplash"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    kit::setClientArea(this, 7380, 4245);
+    setFixedSize(size());
+    using kit::Look;
+    Frame1 = kit::frame(this, u"Frame1"_s, QString(), {150, 60, 7080, 4050}, Look::transparent());
+    imgLogo = kit::picture(Frame1, u"imgLogo"_s, u":/assets/logo.png"_s, {360, 795, 1815, 2385}, true);
+    lblCompanyProduct = kit::label(Frame1, u"lblCompanyProduct"_s, {2355, 705, 0, 0},
+                                   Look::transparent().gothic(18), u"Tokel"_s);
+    lblProductName = kit::label(Frame1, u"lblProductName"_s, {2520, 1140, 0, 0}, Look::transparent().gothic(32.25),
+                                u"Product"_s);
+    lblVersion = kit::label(Frame1, u"lblVersion"_s, {5265, 2700, 0, 0},
+                            Look::transparent().gothic(12).rightAligned(), u"Version"_s);
+    lblLicenseTo = kit::label(Frame1, u"lblLicenseTo"_s, {120, 240, 6855, 255},
+                              Look::transparent().rightAligned().text(0xFF0000),
+                              u"画面をクリックすると　つぎに　すすみます。　　"_s);
+    lblStatic[0] = kit::label(Frame1, u"lblPlatform"_s, {3240, 2340, 0, 0},
+                              Look::transparent().gothic(11.25).rightAligned(), u"Linux"_s);
+    lblStatic[1] = kit::label(Frame1, u"lblCopyright"_s, {4560, 3060, 2415, 255}, Look::transparent(),
+                              u"Copyright (C) Tokel"_s);
+    lblStatic[2] = kit::label(Frame1, u"lblCompany"_s, {4560, 3320, 2415, 255}, Look::transparent(), u"Tokel"_s);
+    lblStatic[3] = kit::label(Frame1, u"lblWarning"_s, {150, 3660, 6855, 195}, Look::transparent(), QString());
+    kit::fitToText(lblCompanyProduct, 0);
+    kit::fitToText(lblStatic[0], 0);
+    // Every part of the splash answers a click.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+        child->setFocusPolicy(Qt::NoFocus);
+    }
+    ShowSplashInfo();
+    centreOnScreen(this);
+}
+
+void frmSplash::ShowSplashInfo() {
+    lblVersion->setText(VersionText());
+    lblProductName->setText(ApplicationTitle());
+    kit::fitToText(lblVersion, 0);
+    kit::fitToText(lblProductName, 0);
+}
+
+void frmSplash::LeaveSplash() {
+    registry_.showLogOn();
+    close();
+}
+
+void frmSplash::CloseSplash() { close(); }
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        LeaveSplash();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::mouseReleaseEvent(QMouseEvent*) { LeaveSplash(); }
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    // Only keys that type something count; arrows, Shift and function keys do nothing.
+    if (!event->text().isEmpty()) CloseSplash();
+}
+
+frmLogin::frmLogin(Registry& registry)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      registry_(registry) {
+    setObjectName(u"frmLogin"_s);
+    setWindowTitle(u"ﾛｸﾞｵﾝ"_s);
+    kit::setClientArea(this, 3960, 1545);
+    setFixedSize(size());
+    setFont(kit::font(kit::Family::System, 9, false));
+    auto captionLabel = [this](const QString& name, const QString& text, const Twips& place) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->setGeometry(toPixels(place));
+        return l;
+    };
+    auto box = [this](const QString& name, const Twips& place) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(name);
+        t->setGeometry(toPixels(place));
+        return t;
+    };
+    lblLabels[0] = captionLabel(u"lblLabels_0"_s, u"ﾕｰｻﾞｰ名(&U):"_s, {105, 150, 1080, 270});
+    txtUserName = box(u"txtUserName"_s, {1290, 135, 2325, 345});
+    lblLabels[1] = captionLabel(u"lblLabels_1"_s, u"ﾊﾟｽﾜｰﾄﾞ(&P):"_s, {105, 540, 1080, 270});
+    txtPassword = box(u"txtPassword"_s, {1290, 525, 2325, 345});
+    txtPassword->setEchoMode(QLineEdit::Password);
+    cmdOK = new QPushButton(u"OK"_s, this);
+    cmdOK->setObjectName(u"cmdOK"_s);
+    cmdOK->setGeometry(toPixels({495, 1020, 1140, 390}));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(u"ｷｬﾝｾﾙ"_s, this);
+    cmdCancel->setObjectName(u"cmdCancel"_s);
+    cmdCancel->setGeometry(toPixels({2100, 1020, 1140, 390}));
+    cmdCancel->setAutoDefault(false);
+    lblLabels[0]->setBuddy(txtUserName);
+    lblLabels[1]->setBuddy(txtPassword);
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::AcceptLogOn);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::CancelLogOn);
+    centreOnScreen(this);
+}
+
+void frmLogin::AcceptLogOn() {
+    if (txtPassword->text() != registry_.expectedPassword()) {
+        QMessageBox box(QMessageBox::NoIcon, u"ﾛｸﾞｵﾝ"_s, u"ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !"_s, QMessageBox::Ok,
+                        this);
+        box.setObjectName(u"wrongPassword"_s);
+        box.exec();
+        txtPassword->setFocus();
+        txtPassword->selectAll();
+        return;
+    }
+    LoginSucceeded = true;
+    registry_.showMainMenu();
+    hide();
+}
+
+void frmLogin::CancelLogOn() {
+    LoginSucceeded = false;
+    close();
+}
+
+// Esc presses the cancel button.
+void frmLogin::reject() { CancelLogOn(); }
