@@ -30,19 +30,27 @@ frmSplash* Registry::startUp() {
     return splash_;
 }
 
+namespace {
+// Shows a window in front: a new one comes up in front by itself, an open one is raised.
+void bringToFront(QWidget* window) {
+    if (window->isVisible()) {
+        window->raise();
+    } else {
+        window->show();
+    }
+    window->activateWindow();
+}
+}  // namespace
+
 frmLogin* Registry::showLogOn() {
     if (!login_) login_ = new frmLogin(*this);
-    login_->show();
-    login_->raise();
-    login_->activateWindow();
+    bringToFront(login_);
     return login_;
 }
 
 Form1* Registry::showMainMenu() {
     if (!menu_) menu_ = new Form1(*this);
-    menu_->show();
-    menu_->raise();
-    menu_->activateWindow();
+    bringToFront(menu_);
     return menu_;
 }
 
@@ -53,9 +61,7 @@ QWidget* Registry::openDrill(int index) {
         if (!factory) return nullptr;
         slot = factory(*this);
     }
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
+    bringToFront(slot);
     return slot;
 }
 

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -154,3 +155,7 @@ void frmLogin::CancelLogOn() {
 
 // Esc presses the cancel button.
 void frmLogin::reject() { CancelLogOn(); }
+
+// The close box closes the window for good (the dialog's own handling would only hide it), so that the
+// program ends with it.
+void frmLogin::closeEvent(QCloseEvent* event) { event->accept(); }

@@ -58,6 +58,9 @@ public slots:
     void CancelLogOn();
     void reject() override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     Registry& registry_;
 };
