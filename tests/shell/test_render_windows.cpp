@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "kit.h"
 #include "startup.h"
 #include "test_support.h"
 
@@ -9,6 +10,11 @@
 class RenderWindows : public QObject {
     Q_OBJECT
 private slots:
+    // The design families come out as the installed IPA proportional fonts.
+    void fontsMapToInstalledFamilies() {
+        QCOMPARE(QFontInfo(kit::font(kit::Family::Gothic, 9, true)).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(kit::font(kit::Family::Mincho, 12, true)).family(), QStringLiteral("IPAPMincho"));
+    }
     void startUpWindows() {
         Program program;
         frmSplash* splash = program.registry().startUp();

@@ -1,0 +1,85 @@
+# Shared steps of the end-to-end tests: a private X display and the real program on it.
+set -euo pipefail
+SKIP=77
+need() { for tool in "$@"; do command -v "$tool" >/dev/null || { echo "skip: $tool missing"; exit $SKIP; }; done; }
+
+start_display() {
+  need Xvfb xdotool
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { DISPLAY_NUMBER=$n; break; }
+  done
+  Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$DISPLAY_NUMBER"
+  for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb did not start"; exit 1
+}
+
+start_program() {
+  unset QT_QPA_PLATFORM
+  export QT_QPA_PLATFORM=xcb
+  "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  PROGRAM_PID=$!
+}
+
+cleanup() {
+  [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ -n "${WORK:-}" ] && rm -rf "$WORK"
+}
+
+# Waits for a visible window whose name matches, and prints its id.
+wait_window() {
+  local pattern=$1 id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window matching '$pattern'" >&2
+  xdotool search --onlyvisible --name '.' getwindowname %@ >&2 2>/dev/null || true
+  return 1
+}
+
+# Waits until no visible window's name matches.
+wait_gone() {
+  local pattern=$1
+  for _ in $(seq 150); do
+    [ -z "$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)" ] && return 0
+    sleep 0.1
+  done
+  echo "window '$pattern' still there" >&2
+  return 1
+}
+
+# Clicks at a point of a window given in twips (15 twips a pixel).
+click_twips() {
+  local id=$1 x=$(( $2 / 15 )) y=$(( $3 / 15 ))
+  xdotool mousemove --window "$id" "$x" "$y" sleep 0.2 click 1
+  sleep 0.3
+}
+
+# The splash has no caption: it is the program's only visible window at first.
+wait_splash() {
+  local id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no splash" >&2
+  return 1
+}
+
+# From the splash to the main menu; prints the menu's id.
+log_on() {
+  local splash login
+  splash=$(wait_splash)
+  sleep 0.5
+  click_twips "$splash" 3000 2000
+  login=$(wait_window '^ﾛｸﾞｵﾝ$')
+  sleep 0.3
+  xdotool windowfocus --sync "$login" 2>/dev/null || true
+  xdotool key --clearmodifiers Return
+  wait_window '^Tokel   ミルカド$'
+}
