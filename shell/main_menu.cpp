@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "credits.h"
 #include "printing.h"
 #include "registry.h"
 
@@ -64,6 +65,9 @@ Form1::Form1(Registry& registry) : QWidget(nullptr), registry_(registry) {
     Command3 = kit::button(this, u"Command3"_s, u"やめる"_s, {7320, 6120, 855, 375}, Look::opaque(0xC0C0FF).gothic(9));
     // The small pictures start partly outside the window and lie in front of the background.
     for (kit::Picture* small : {Image2, Image3, Image4, Image5}) small->raise();
+    DrawingLayer = new CreditsLayer(this);
+    DrawingLayer->lower();
+    Image1->lower();
     connect(Command2, &QPushButton::clicked, this, &Form1::PrintMenu);
     connect(Command3, &QPushButton::clicked, this, &Form1::QuitProgram);
     connect(Image1, &kit::Picture::clicked, this, &Form1::PlayCredits);
@@ -75,4 +79,4 @@ void Form1::PrintMenu() { PrintWindowImage(this); }
 
 void Form1::QuitProgram() { registry_.quit(); }
 
-void Form1::PlayCredits() {}
+void Form1::PlayCredits() { PlayCreditsAnimation(*this, *DrawingLayer, *Image2, *Image3, *Image4, *Image5); }

@@ -5,6 +5,7 @@
 
 #include "kit.h"
 
+class CreditsLayer;
 class Registry;
 
 // The hub of the program: eight menu rows, each launching one drill beside the menu.
@@ -24,6 +25,8 @@ public:
     std::array<kit::Label*, 8> Label4;
     kit::Button* Command2;
     kit::Button* Command3;
+    // What the credits draw: above the background picture, behind the controls.
+    CreditsLayer* DrawingLayer;
 
 public slots:
     void LaunchDrill(int index);

@@ -1,0 +1,255 @@
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+#include "addition_sheet.h"
+#include "credits.h"
+#include "main_menu.h"
+#include "registry.h"
+#include "test_support.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A point of the menu that only the background picture covers.
+const QPoint kFreeBackground(300, 450);
+
+// Clicks a point of the menu window the way the pupil does: the window finds what lies under it.
+void clickMenuAt(Form1* menu, QPoint at) {
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void playCredits(Form1* menu) {
+    clickMenuAt(menu, kFreeBackground);
+}
+
+struct Places {
+    QPoint image2, image3, image4, image5;
+};
+
+Places placesOf(Form1* menu) {
+    return {menu->Image2->pos(), menu->Image3->pos(), menu->Image4->pos(), menu->Image5->pos()};
+}
+
+// Pixels of the design places in twips, 15 twips a pixel.
+const Places kDesign{{-31, 60}, {186, 483}, {-37, 224}, {558, 232}};
+// Pixels of (9000, 10000), (3000, -1000), (-1300, 5000), (9000, 5000) in the menu's units.
+const Places kAfterCredits{{545, 604}, {182, -60}, {-79, 302}, {545, 302}};
+
+void comparePlaces(Form1* menu, const Places& expected) {
+    const Places now = placesOf(menu);
+    QCOMPARE(now.image2, expected.image2);
+    QCOMPARE(now.image3, expected.image3);
+    QCOMPARE(now.image4, expected.image4);
+    QCOMPARE(now.image5, expected.image5);
+}
+
+// Runs a callback at every paint of a widget, which during the credits happens only on a repaint.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* watched, std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) onPaint_();
+        return false;
+    }
+
+private:
+    std::function<void()> onPaint_;
+};
+
+}  // namespace
+
+class Credits : public QObject {
+    Q_OBJECT
+private slots:
+    void fansAreSevenFansOfFifteenEllipses() {
+        const std::vector<FanPoint> fans = CreditFans();
+        QCOMPARE(fans.size(), std::size_t{7 * 15 * 63});
+        double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+        for (const FanPoint& p : fans) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        QCOMPARE(minX, 1000.0);
+        QVERIFY2(maxX <= 5900 && maxX > 5895, qPrintable(QString::number(maxX)));
+        QVERIFY2(minY >= 1200 && minY < 1201, qPrintable(QString::number(minY)));
+        QVERIFY2(maxY <= 2800 && maxY > 2799, qPrintable(QString::number(maxY)));
+        for (int fan = 0; fan < 7; ++fan) {
+            for (int ellipse = 0; ellipse < 15; ++ellipse) {
+                const std::size_t first = static_cast<std::size_t>((fan * 15 + ellipse) * 63);
+                const double r = 200 + 100 * ellipse;
+                // Each ellipse starts at the fan's shared leftmost point and goes downwards first.
+                QCOMPARE(fans[first].x, 1000.0 + 150 * fan);
+                QCOMPARE(fans[first].y, 2000.0);
+                QVERIFY(fans[first + 1].y > 2000);
+                // Its last point, at t = 3.1, is just short of closing the ellipse.
+                const FanPoint& last = fans[first + 62];
+                QVERIFY(qAbs(last.x - (1000 + 150 * fan + 2.5 * r * 0.0017289)) < 0.01);
+                QVERIFY(qAbs(last.y - (2000 - r * 0.0415447)) < 0.01);
+                for (std::size_t n = first; n < first + 63; ++n) QCOMPARE(fans[n].colour, 9 + fan);
+            }
+        }
+        QCOMPARE(BrightColour(9), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(BrightColour(12), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(BrightColour(15), QColor(0xFF, 0xFF, 0xFF));
+    }
+
+    void creditsEndInTheSamePlaces_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("one click") << 1;
+        QTest::newRow("two clicks") << 2;
+    }
+    void creditsEndInTheSamePlaces() {
+        QFETCH(int, clicks);
+        Program program;
+        Form1* menu = program.menu();
+        QCOMPARE(menu->childAt(kFreeBackground), menu->Image1);
+        comparePlaces(menu, kDesign);
+        for (int n = 0; n < clicks; ++n) playCredits(menu);
+        comparePlaces(menu, kAfterCredits);
+        QVERIFY(menu->DrawingLayer->dots().empty());
+        QCOMPARE(menu->DrawingLayer->writings().size(), std::size_t{1});
+        const CreditsLayer::Writing& line = menu->DrawingLayer->writings().front();
+        QCOMPARE(line.text, u"Tokel 　　by Omaki "_s);
+        QCOMPARE(line.topLeft, QPointF(1500, 6500));
+
+        // A menu created afresh starts from the design places, with nothing drawn.
+        QPointer<Form1> old = menu;
+        menu->close();
+        settle();
+        QVERIFY(old.isNull());
+        Form1* fresh = program.menu();
+        comparePlaces(fresh, kDesign);
+        QVERIFY(fresh->DrawingLayer->writings().empty());
+    }
+
+    void clicksOnTheControlsStartNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("at");  // in the menu; inside the control and the window
+        QTest::newRow("greeting") << u"Label1"_s << QPoint(100, 40);
+        QTest::newRow("drill title") << u"Label2_0"_s << QPoint(80, 110);
+        QTest::newRow("description") << u"Label4_3"_s << QPoint(250, 210);
+        QTest::newRow("launch button") << u"Command1_1"_s << QPoint(30, 140);
+        QTest::newRow("small picture in view") << u"Image5"_s << QPoint(565, 240);
+        QTest::newRow("small picture at the edge") << u"Image2"_s << QPoint(0, 70);
+    }
+    void clicksOnTheControlsStartNothing() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, at);
+        Program program;
+        Form1* menu = program.menu();
+        QCOMPARE(menu->childAt(at), control<QWidget>(menu, name));
+        clickMenuAt(menu, at);
+        comparePlaces(menu, kDesign);
+        QVERIFY(menu->DrawingLayer->writings().empty());
+        QVERIFY(menu->DrawingLayer->dots().empty());
+    }
+
+    // The pupil sees the pictures travel and the fans appear, though no event is handled meanwhile.
+    void creditsAreRepaintedOnTheWay() {
+        Program program;
+        Form1* menu = program.menu();
+        // The credits paint only what the pupil can see.
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QSet<QPoint> image2Seen, image4Seen;
+        std::size_t mostDots = 0;
+        bool fansPartlyDrawn = false;
+        QElapsedTimer clock;
+        PaintWatch watch(menu->DrawingLayer, [&] {
+            image2Seen.insert(menu->Image2->pos());
+            image4Seen.insert(menu->Image4->pos());
+            const std::size_t dots = menu->DrawingLayer->dots().size();
+            mostDots = std::max(mostDots, dots);
+            if (dots > 0 && dots < 7 * 15 * 63) fansPartlyDrawn = true;
+        });
+        clock.start();
+        playCredits(menu);
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+        QVERIFY(image2Seen.size() > 10);
+        QVERIFY(image4Seen.size() > 10);
+        QVERIFY(fansPartlyDrawn);
+        QCOMPARE(mostDots, std::size_t{7 * 15 * 63});
+    }
+
+    void noEventIsHandledWhileTheCreditsPlay() {
+        Program program;
+        Form1* menu = program.menu();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        auto* sheet = qobject_cast<Form4*>(program.launch(2));
+        QVERIFY(sheet);
+        sheet->Counter->Restart();
+        const CounterVariables& clock = program.registry().variables<Form4Variables>().Clock;
+        // Start just before a tick falls due, so that the tick comes due while the credits play.
+        QTRY_VERIFY(sheet->Counter->Timer1->remainingTime() < 200);
+        const auto before = clock.ElapsedSeconds;
+        const int dueInMs = sheet->Counter->Timer1->remainingTime();
+        bool queuedRan = false;
+        QTimer::singleShot(0, menu, [&] { queuedRan = true; });
+        bool handledMeanwhile = false;
+        PaintWatch watch(menu->DrawingLayer,
+                         [&] { handledMeanwhile |= queuedRan || clock.ElapsedSeconds != before; });
+
+        QElapsedTimer took;
+        took.start();
+        QTest::mousePress(menu->Image1, Qt::LeftButton, Qt::NoModifier,
+                          menu->Image1->mapFrom(menu, kFreeBackground));
+        QVERIFY(took.elapsed() > dueInMs);
+        QVERIFY(!handledMeanwhile);
+        QVERIFY(!queuedRan);
+        QCOMPARE(clock.ElapsedSeconds, before);
+        QTest::mouseRelease(menu->Image1, Qt::LeftButton, Qt::NoModifier,
+                            menu->Image1->mapFrom(menu, kFreeBackground));
+        comparePlaces(menu, kAfterCredits);
+        // The overdue tick and the queued call come once the handler has returned.
+        QTRY_VERIFY(queuedRan);
+        QTRY_VERIFY(clock.ElapsedSeconds != before);
+    }
+
+    void renderAfterTheCredits() {
+        Program program;
+        Form1* menu = program.menu();
+        const QImage design = menu->grab().toImage();
+        playCredits(menu);
+        const QImage after(renderToPng(menu, u"Form1_credits"_s));
+        QCOMPARE(after.size(), QSize(571, 471));
+        // The credits line is written at (91, 392) and pictures moved away; the menu's rows are untouched.
+        const QRect lineArea(91, 392, 100, 14);
+        int changed = 0;
+        for (int y = lineArea.top(); y <= lineArea.bottom(); ++y)
+            for (int x = lineArea.left(); x <= lineArea.right(); ++x)
+                if (after.pixel(x, y) != design.pixel(x, y)) ++changed;
+        QVERIFY2(changed > 50, qPrintable(QString::number(changed)));
+        QCOMPARE(after.copy(120, 100, 300, 150), design.copy(120, 100, 300, 150));
+    }
+
+    // The fans as they stand before the last clear: drawn over the background, under the controls.
+    void renderTheFans() {
+        Program program;
+        Form1* menu = program.menu();
+        for (const FanPoint& p : CreditFans())
+            menu->DrawingLayer->addPoint({p.x, p.y}, BrightColour(p.colour));
+        const QImage fans(renderToPng(menu, u"Form1_fans"_s));
+        // The leftmost point of the last fan, white, and of the first, blue.
+        QCOMPARE(QColor(fans.pixel(MenuUnitsToPixels(1900, 2000))), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(QColor(fans.pixel(MenuUnitsToPixels(1000, 2000))), QColor(0x00, 0x00, 0xFF));
+        // The launch button of row 0 covers the fans.
+        QCOMPARE(QColor(fans.pixel(menu->Command1[0]->geometry().center())), QColor(0xFF, 0x80, 0xFF));
+    }
+};
+
+MIRUKADO_TEST_MAIN(Credits)
+#include "test_credits.moc"
