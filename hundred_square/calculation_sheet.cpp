@@ -1,5 +1,7 @@
 #include "calculation_sheet.h"
 
+#include <QApplication>
+
 #include "registry.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -11,7 +13,9 @@ Form7::Form7(Registry& registry)
       vars(registry.variables<Form7Variables>()),
       Grid(this, vars, HundredSquareGrid::Style::CalculationSheet) {
     const Look frameLook = Look::opaque(0xC0C0FF).text(0x0000C0).mincho(8.25, false);
-    const Look optionLook = Look::opaque(0xFFFFFF).system();
+    // The options keep the system's text colour, not their frame's caption colour.
+    Look optionLook = Look::opaque(0xFFFFFF).system();
+    optionLook.ink = QApplication::palette().color(QPalette::WindowText);
     Look windowColourOption = optionLook;
     windowColourOption.back = palette().color(QPalette::Base);
 

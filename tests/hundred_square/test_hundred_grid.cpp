@@ -67,6 +67,9 @@ private slots:
         QVERIFY(sheet->Grid.Label1[4]->autoFillBackground());
         QVERIFY(!problems->Grid.Label1[4]->autoFillBackground());
         QCOMPARE(sheet->Grid.corner()->font().pointSizeF(), 15.75);
+        QCOMPARE(sheet->Frame1->palette().color(QPalette::WindowText), kit::rgb(0x0000C0));
+        QCOMPARE(sheet->Option2->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::WindowText));
     }
 
     // Tab runs from box (9, 9) right to left and from the bottom row up, to box (0, 0).
