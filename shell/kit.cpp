@@ -1,5 +1,6 @@
 #include "kit.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -108,11 +109,10 @@ void applyLook(QWidget* widget, const Look& look) {
     } else {
         widget->setAutoFillBackground(false);
     }
-    if (look.ink) {
-        pal.setColor(QPalette::WindowText, *look.ink);
-        pal.setColor(QPalette::Text, *look.ink);
-        pal.setColor(QPalette::ButtonText, *look.ink);
-    }
+    // Without a colour of its own a control shows the system's text colour, not its frame's caption colour.
+    const QPalette system = QApplication::palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, look.ink ? *look.ink : system.color(role));
     widget->setPalette(pal);
 }
 
