@@ -403,7 +403,9 @@ void fitToText(QLabel* label, int minWidthTwips, std::optional<int> fixedHeightT
 }
 
 void raiseInputs(QWidget* window) {
-    for (QObject* child : window->children()) {
+    // raise() reorders the children, so walk a copy: walking the live list skips the next control.
+    const QObjectList children = window->children();
+    for (QObject* child : children) {
         auto* w = qobject_cast<QWidget*>(child);
         if (!w) continue;
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
