@@ -50,7 +50,6 @@ Form6::Form6(Registry& registry)
     Frame1 = kit::frame(this, u"Frame1"_s, u"えらんでね"_s, {6840, 2160, 1215, 1095},
                         Look::opaque(0xC0C0FF).text(0x0000C0).mincho(8.25, false));
     Look modeLook = Look::opaque(0xFFFFFF).mincho(9);
-    modeLook.ink = SystemWindowText();
     Option1 = kit::option(Frame1, u"Option1"_s, u"たし算"_s, {120, 240, 975, 285}, modeLook);
     modeLook.back = SystemWindow();
     Option2 = kit::option(Frame1, u"Option2"_s, u"ひき算"_s, {120, 600, 975, 315}, modeLook);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTest>
 #include <memory>
 
@@ -128,6 +129,10 @@ private slots:
             QCOMPARE(box->text(), QString());
         }
         QCOMPARE(form->Label9[3]->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+        // The options show the system's text colour, not their frame's blue caption colour.
+        QCOMPARE(form->Option1->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::WindowText));
+        QVERIFY(form->Option1->palette().color(QPalette::WindowText) != QColor(0x00, 0x00, 0xC0));
         QVERIFY(!form->Counter->Timer1->isActive());
         QCOMPARE(program->random().seedings(), 1);
     }
