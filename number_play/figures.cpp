@@ -12,13 +12,6 @@ using namespace number_play;
 
 namespace {
 
-// Options take the system's label text, not the blue caption of their frame.
-Look OptionLook(double points) {
-    Look look = Look::opaque(0xFFFFFF).gothic(points);
-    look.ink = QApplication::palette().color(QPalette::WindowText);
-    return look;
-}
-
 Twips NumberButtonPlace(int i) {
     if (i <= 10) return {960 + 480 * i, 6720, 375, 375};
     return {1440 + 480 * (i - 11), 7200, 375, 375};
@@ -90,8 +83,10 @@ Form3::Form3(Registry& registry)
             kit::button(this, kit::indexed("Command2", i), NumberText(i), NumberButtonPlace(i), numberButton);
     Frame1 = kit::frame(this, u"Frame1"_s, u"えらんでね"_s, {6720, 6240, 1215, 855},
                         Look::opaque(0xC0C0FF).text(0x0000FF).gothic(9));
-    Option1 = kit::option(Frame1, u"Option1"_s, u"たし算"_s, {120, 240, 975, 165}, OptionLook(9));
-    Option2 = kit::option(Frame1, u"Option2"_s, u"ひき算"_s, {120, 600, 975, 165}, OptionLook(9));
+    Option1 = kit::option(Frame1, u"Option1"_s, u"たし算"_s, {120, 240, 975, 165},
+                          Look::opaque(0xFFFFFF).gothic(9));
+    Option2 = kit::option(Frame1, u"Option2"_s, u"ひき算"_s, {120, 600, 975, 165},
+                          Look::opaque(0xFFFFFF).gothic(9));
     Command5 = PrintButton;
 
     const QColor black(Qt::black), yellow = kit::rgb(0xFFFF00), dark = kit::rgb(0x404040);

@@ -1,6 +1,5 @@
 #include "number_play.h"
 
-#include <QApplication>
 #include <QShortcut>
 #include <vector>
 
@@ -12,13 +11,6 @@ using kit::Shape;
 using namespace number_play;
 
 namespace {
-
-// Options take the system's label text, not the blue caption of their frame.
-Look OptionLook(double points) {
-    Look look = Look::opaque(0xFFFFFF).gothic(points);
-    look.ink = QApplication::palette().color(QPalette::WindowText);
-    return look;
-}
 
 // The pad in calculator order: key i's place.
 Twips PadPlace(int key) {
@@ -48,8 +40,10 @@ Form2::Form2(Registry& registry)
     Text1 = kit::textBox(this, u"Text1"_s, {6600, 3360, 1695, 375}, Look::opaque(0xFFFFFF).gothic(9), false);
     Frame1 = kit::frame(this, u"Frame1"_s, u"えらんでね"_s, {6720, 4080, 1575, 975},
                         Look::opaque(0xC0C0FF).text(0x0000FF).gothic(9));
-    Option1 = kit::option(Frame1, u"Option1"_s, u"かずあて １"_s, {120, 240, 1335, 165}, OptionLook(8.25));
-    Option2 = kit::option(Frame1, u"Option2"_s, u"かずあて ２"_s, {120, 600, 1335, 165}, OptionLook(8.25));
+    Option1 = kit::option(Frame1, u"Option1"_s, u"かずあて １"_s, {120, 240, 1335, 165},
+                          Look::opaque(0xFFFFFF).gothic(8.25));
+    Option2 = kit::option(Frame1, u"Option2"_s, u"かずあて ２"_s, {120, 600, 1335, 165},
+                          Look::opaque(0xFFFFFF).gothic(8.25));
     Label2 =
         kit::label(this, u"Label2"_s, {6840, 5400, 615, 255}, Look::opaque(0xC0C0FF).gothic(9), u"ボタン"_s);
     Command2[6] = kit::button(this, kit::indexed("Command2", 6), u"７"_s, PadPlace(6), button);

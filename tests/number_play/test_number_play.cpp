@@ -82,6 +82,10 @@ private slots:
         QCOMPARE(form->Label1->text(), kOpeningPrompt);
         QCOMPARE(form->Label6->text(), u"いちねんせい の かずあそび"_s);
         QVERIFY(form->Option1->isChecked());
+        // The frame's caption is blue; its options keep the system's text colour.
+        QCOMPARE(form->Frame1->palette().color(QPalette::WindowText), kit::rgb(0x0000FF));
+        QCOMPARE(form->Option2->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::WindowText));
         QVERIFY(form->Command1->isVisible());
         QVERIFY(!form->Command4->isVisible());
         QVERIFY(!form->Command5->isVisible());
@@ -123,10 +127,10 @@ private slots:
         for (int k = 0; k < 10; ++k) {
             if (k > 0) click(form->Command4);
             QCOMPARE(form->Label1->text(), kQuestions[k].text);
-            QCOMPARE(form->Label4->text(), k == 0 ? QString() : QString());
-            QVERIFY(placeOf(form->Shape2[0]).startsWith(QLatin1String(figures[k].lower) + u' '));
-            QVERIFY(placeOf(form->Shape2[1]).startsWith(QLatin1String(figures[k].upper) + u' '));
-            QVERIFY(placeOf(form->Shape1).startsWith(QLatin1String(figures[k].head) + u' '));
+            QCOMPARE(form->Label4->text(), QString());
+            QCOMPARE(placeOf(form->Shape2[0]).section(u' ', 0, 0), QString::fromLatin1(figures[k].lower));
+            QCOMPARE(placeOf(form->Shape2[1]).section(u' ', 0, 0), QString::fromLatin1(figures[k].upper));
+            QCOMPARE(placeOf(form->Shape1).section(u' ', 0, 0), QString::fromLatin1(figures[k].head));
             QCOMPARE(form->Shape3[0]->kind(),
                      figures[k].mouthCircle ? kit::Shape::Kind::Circle : kit::Shape::Kind::Oval);
             QCOMPARE(*form->Shape3[0]->fillColour(), kit::rgb(figures[k].mouthCircle ? 0xFFFFFF : 0xFF0000));
