@@ -18,7 +18,7 @@ void ClockRandom::seedFromClock() {
 
 float ScriptedRandom::next() {
     ++draws_;
-    if (values_.empty()) return 0.0f;
+    if (values_.empty()) return stream_ ? static_cast<float>((*stream_)() >> 8) / 16777216.0f : 0.0f;
     const float u = values_.front();
     values_.pop_front();
     return u;

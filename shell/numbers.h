@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 
 // The one random generator of the program. Each step yields u with 0 <= u < 1.
@@ -36,6 +37,9 @@ public:
     void pushDraw(int n, int k, int result);
     // Queues the draw of a digit-order pick that chooses row `row` (1 to 9).
     void pushPick(int row) { pushDraw(9, 1, row); }
+    // Once the queue runs out, yield a fixed pseudo-random stream from this seed instead of 0s
+    // (for tests that play long and must not get stuck on redraws).
+    void continueWithStream(std::uint32_t seed) { stream_.emplace(seed); }
     int seedings() const { return seedings_; }
     int draws() const { return draws_; }
     std::size_t pending() const { return values_.size(); }
@@ -43,6 +47,7 @@ public:
 
 private:
     std::deque<float> values_;
+    std::optional<std::mt19937> stream_;
     int seedings_ = 0;
     int draws_ = 0;
 };
