@@ -6,9 +6,14 @@
 #include <limits>
 #include <string>
 
+namespace {
+// 24 of the engine's 32 bits over 2^24: exact in single precision and always below 1.
+float UnitFrom(std::mt19937& engine) { return static_cast<float>(engine() >> 8) / 16777216.0f; }
+}  // namespace
+
 ClockRandom::ClockRandom() { seedFromClock(); }
 
-float ClockRandom::next() { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
+float ClockRandom::next() { return UnitFrom(engine_); }
 
 void ClockRandom::seedFromClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -18,7 +23,7 @@ void ClockRandom::seedFromClock() {
 
 float ScriptedRandom::next() {
     ++draws_;
-    if (values_.empty()) return stream_ ? static_cast<float>((*stream_)() >> 8) / 16777216.0f : 0.0f;
+    if (values_.empty()) return stream_ ? UnitFrom(*stream_) : 0.0f;
     const float u = values_.front();
     values_.pop_front();
     return u;
