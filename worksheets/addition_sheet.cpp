@@ -10,7 +10,7 @@ Form4::Form4(Registry& registry)
       vars(registry.variables<Form4Variables>()) {
     BuildRows(this, {2040, u"＋"_s, 11.25});
     const Look frameLook = Look::opaque(0xC0C0FF).text(0x0000C0).mincho(8.25, false);
-    const Look white = Look::opaque(0xFFFFFF).text(0x000000).system();
+    const Look white = Look::opaque(0xFFFFFF).system();
     Look windowColour = white;
     windowColour.back = palette().color(QPalette::Base);
     Command1 = kit::button(this, u"Command1"_s, u"スタート"_s, {7560, 600, 855, 375}, buttonLook());

@@ -10,7 +10,7 @@ Form5::Form5(Registry& registry)
       vars(registry.variables<Form5Variables>()) {
     BuildRows(this, {2280, u"－"_s, 12});
     const Look frameLook = Look::opaque(0xC0C0FF).text(0x0000C0).mincho(8.25, false);
-    const Look white = Look::opaque(0xFFFFFF).text(0x000000).system();
+    const Look white = Look::opaque(0xFFFFFF).system();
     Look windowColour = white;
     windowColour.back = palette().color(QPalette::Base);
     Label3 =
