@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <cstddef>
 
 #include "drill_frame.h"
 #include "kit.h"
@@ -11,15 +12,16 @@
 #include "robustness_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
 #define MIRUKADO_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
 #define MIRUKADO_ASAN 1
 #endif
 #endif
-#ifndef MIRUKADO_ASAN
+#ifdef MIRUKADO_ASAN
+// From the sanitizer runtime (its header does not come with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
 #include <malloc.h>
 #endif
 

@@ -2,7 +2,8 @@
 // reopenings on every window, with the program's invariants checked after each action.
 //
 // Replay a failure with the seed it prints: MIRUKADO_MONKEY_SEED=<seed> test_monkey plays:<window>.
-// MIRUKADO_MONKEY_ACTIONS sets the number of actions on each window.
+// MIRUKADO_MONKEY_ACTIONS sets the number of actions on each window; MIRUKADO_MONKEY_LOG=1 prints the
+// actions of a passing run too.
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -34,7 +35,7 @@ quint64 SeedFromEnvironment() {
 int ActionsFromEnvironment() {
     bool ok = false;
     const int actions = qEnvironmentVariableIntValue("MIRUKADO_MONKEY_ACTIONS", &ok);
-    return ok && actions > 0 ? actions : 2500;
+    return ok && actions > 0 ? actions : 4000;
 }
 
 // What a first-year pupil's fingers and input method produce.
@@ -119,13 +120,13 @@ private slots:
         }
         program_ = nullptr;
         drill_ = nullptr;
-        if (!failure_.isEmpty()) {
+        if (!failure_.isEmpty() || qEnvironmentVariableIsSet("MIRUKADO_MONKEY_LOG")) {
             fprintf(stderr, "monkey failed with MIRUKADO_MONKEY_SEED=%llu (this window's stream: %llu)\n",
                     static_cast<unsigned long long>(SeedFromEnvironment()),
                     static_cast<unsigned long long>(seed_));
             fprintf(stderr, "actions:\n");
             for (int i = 0; i < log_.size(); ++i) fprintf(stderr, "  %5d %s\n", i, qPrintable(log_[i]));
-            QFAIL(qPrintable(failure_));
+            if (!failure_.isEmpty()) QFAIL(qPrintable(failure_));
         }
     }
 
@@ -237,7 +238,13 @@ private:
                 click(button);
             }
         } else if (choice < 620) {
-            if (QWidget* box = any(typingBoxes(window))) {
+            // Mostly the answer boxes; the worksheet header's date and name now and then.
+            std::vector<QWidget*> boxes = typingBoxes(window);
+            std::vector<QWidget*> answers;
+            for (QWidget* w : boxes)
+                if (!w->objectName().startsWith(u"Text11"_s)) answers.push_back(w);
+            if (!answers.empty() && pick(4) != 0) boxes = answers;
+            if (QWidget* box = any(boxes)) {
                 const QString text = PupilText(rng_);
                 if (pick(3) == 0) {
                     record(u"retype %1 \"%2\""_s.arg(nameOf(box), text.left(40)));
