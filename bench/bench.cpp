@@ -134,6 +134,10 @@ int Runs() {
 }
 
 void Row(const QString& what, int controls, double ms, double bare, const char* bareWhat) {
+    if (ms < 0) {
+        std::printf("%-34s %5d %10s  (the window has no such control yet)\n", qPrintable(what), controls, "-");
+        return;
+    }
     std::printf("%-34s %5d %10.3f %10.3f %7.2f  (%s)\n", qPrintable(what), controls, ms, bare,
                 bare > 0 ? ms / bare : 0.0, bareWhat);
     std::fflush(stdout);

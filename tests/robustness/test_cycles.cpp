@@ -49,7 +49,13 @@ long long ResidentKiB() {
 int CyclesFromEnvironment() {
     bool ok = false;
     const int cycles = qEnvironmentVariableIntValue("MIRUKADO_CYCLES", &ok);
-    return ok && cycles > 0 ? cycles : 1000;
+    if (ok && cycles > 0) return cycles;
+#ifdef MIRUKADO_ASAN
+    // The sanitizer run looks for leaks, which need no thousand rounds; the plain run counts bytes.
+    return 150;
+#else
+    return 1000;
+#endif
 }
 
 }  // namespace

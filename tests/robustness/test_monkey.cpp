@@ -259,7 +259,7 @@ private:
             if (QWidget* box = any(typingBoxes(window))) {
                 static const std::array keys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace,
                                                 Qt::Key_Delete, Qt::Key_Tab,   Qt::Key_Space,
-                                                Qt::Key_Left,   Qt::Key_Home};
+                                                Qt::Key_Left,   Qt::Key_Home,  Qt::Key_Escape};
                 const Qt::Key key = keys[static_cast<std::size_t>(pick(int(keys.size())))];
                 record(u"key %1 in %2"_s.arg(int(key)).arg(nameOf(box)));
                 box->setFocus();
