@@ -135,7 +135,8 @@ int Runs() {
 
 void Row(const QString& what, int controls, double ms, double bare, const char* bareWhat) {
     if (ms < 0) {
-        std::printf("%-34s %5d %10s  (the window has no such control yet)\n", qPrintable(what), controls, "-");
+        std::printf("%-34s %5d %10s  (the window has no such control yet)\n", qPrintable(what), controls,
+                    "-");
         return;
     }
     std::printf("%-34s %5d %10.3f %10.3f %7.2f  (%s)\n", qPrintable(what), controls, ms, bare,
@@ -171,6 +172,14 @@ double MedianPress(Registry& registry, int index, const QString& name,
         QWidget* window = registry.openDrill(index);
         if (before) before(window);
         auto* button = window->findChild<QAbstractButton*>(name);
+        if (!button || !button->isVisible() || !button->isEnabled()) {
+            // A button that hides itself after use (the paged sheets' start): a fresh window again.
+            delete window;
+            QCoreApplication::processEvents();
+            window = registry.openDrill(index);
+            if (before) before(window);
+            button = window->findChild<QAbstractButton*>(name);
+        }
         if (!button || !button->isVisible() || !button->isEnabled()) return -1;
         times.push_back(Milliseconds([&] {
             QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
