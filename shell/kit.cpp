@@ -31,9 +31,13 @@ QFont font(Family family, double points, bool bold) {
     return f;
 }
 
-QColor rgb(unsigned value) { return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
+QColor rgb(unsigned value) {
+    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
 
-QString indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
 
 Look Look::opaque(unsigned colour) {
     Look look;
@@ -41,7 +45,9 @@ Look Look::opaque(unsigned colour) {
     return look;
 }
 
-Look Look::transparent() { return Look(); }
+Look Look::transparent() {
+    return Look();
+}
 
 Look Look::button(Family family) {
     Look look = opaque(0xC0C0FF);
@@ -160,8 +166,73 @@ void Label::setBorder(bool on) {
     update();
 }
 
+void Label::setBreakAtBlanks(bool on) {
+    breakAtBlanks_ = on;
+    update();
+}
+
+namespace {
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QChar(0x3000);
+}
+
+QString withoutTrailingBlanks(QString line) {
+    while (!line.isEmpty() && isBlank(line.back())) line.chop(1);
+    return line;
+}
+}  // namespace
+
+QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    QString line;
+    int i = 0;
+    while (i < text.size()) {
+        int end = i;
+        while (end < text.size() && !isBlank(text[end])) ++end;
+        QString word = text.mid(i, end - i);
+        while (end < text.size() && isBlank(text[end])) ++end;
+        const QString blanks = text.mid(i + word.size(), end - i - word.size());
+        i = end;
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + word) <= width) {
+            line += word + blanks;
+            continue;
+        }
+        if (!line.isEmpty()) lines << line;
+        line.clear();
+        // A word wider than the whole box breaks between its characters.
+        while (metrics.horizontalAdvance(word) > width && word.size() > 1) {
+            int fit = 1;
+            while (fit < word.size() && metrics.horizontalAdvance(word.left(fit + 1)) <= width) ++fit;
+            lines << word.left(fit);
+            word = word.mid(fit);
+        }
+        line = word + blanks;
+    }
+    if (!line.isEmpty() || lines.isEmpty()) lines << line;
+    return lines;
+}
+
 void Label::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (breakAtBlanks_) {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        const QRect box = contentsRect();
+        const QFontMetrics metrics(font());
+        const QStringList lines = linesAtBlanks(text(), metrics, box.width());
+        int y = box.top();
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            // The blanks that ended a broken line take no room in its alignment.
+            const QString line = n + 1 < lines.size() ? withoutTrailingBlanks(lines[n]) : lines[n];
+            p.drawText(QRect(box.left(), y, box.width(), metrics.height()),
+                       static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                                        Qt::TextSingleLine),
+                       line);
+            y += metrics.lineSpacing();
+        }
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (border_) {
         QPainter p(this);
         p.setPen(Qt::black);
@@ -182,7 +253,9 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), mult
     document()->setDocumentMargin(1);
 }
 
-void TextBox::setText(const QString& text) { setPlainText(text); }
+void TextBox::setText(const QString& text) {
+    setPlainText(text);
+}
 
 void TextBox::setAlignment(Qt::Alignment align) {
     QTextOption option = document()->defaultTextOption();
@@ -322,7 +395,8 @@ Button* button(QWidget* parent, const QString& name, const QString& caption, con
     return b;
 }
 
-Label* label(QWidget* parent, const QString& name, const Twips& place, const Look& look, const QString& text) {
+Label* label(QWidget* parent, const QString& name, const Twips& place, const Look& look,
+             const QString& text) {
     auto* l = new Label(parent);
     l->setObjectName(name);
     applyLook(l, look);
@@ -393,10 +467,10 @@ Picture* picture(QWidget* parent, const QString& name, const QString& resource, 
 void fitToText(QLabel* label, int minWidthTwips, std::optional<int> fixedHeightTwips) {
     const QFontMetrics metrics(label->font());
     const QMargins margins = label->contentsMargins();
-    const QRect textRect = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop,
-                                                label->text());
-    const int width = std::max(twipsToPixels(minWidthTwips),
-                               textRect.width() + margins.left() + margins.right() + 2);
+    const QRect textRect =
+        metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, label->text());
+    const int width =
+        std::max(twipsToPixels(minWidthTwips), textRect.width() + margins.left() + margins.right() + 2);
     const int height = fixedHeightTwips ? twipsToPixels(*fixedHeightTwips)
                                         : textRect.height() + margins.top() + margins.bottom();
     label->resize(width, height);

@@ -2,12 +2,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <initializer_list>
 #include <optional>
@@ -77,6 +79,10 @@ public:
     explicit Label(QWidget* parent);
     void setBorder(bool on);
     bool hasBorder() const { return border_; }
+    // Breaks lines only at blanks, as the designs' texts lay out their lines with runs of blanks; off by
+    // default, where Japanese text may break between any two characters.
+    void setBreakAtBlanks(bool on);
+    bool breaksAtBlanks() const { return breakAtBlanks_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,7 +93,13 @@ signals:
 
 private:
     bool border_ = false;
+    bool breakAtBlanks_ = false;
 };
+
+// The lines of text in a box of the given width when lines break only at blanks (U+0020 and U+3000):
+// the blanks at a break stay at the end of their line; a run of characters without blanks that is
+// wider than the box breaks where it must.
+QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int width);
 
 // A text box. Single-line boxes ignore Enter and take pasted text on one line; multi-line boxes start a
 // new line on Enter. Tab always moves the focus on.
