@@ -1,6 +1,7 @@
 #include "addition_sheet.h"
 
 #include "registry.h"
+#include "sheet_controls.h"
 
 using namespace Qt::Literals::StringLiterals;
 using kit::Look;
@@ -9,33 +10,25 @@ Form4::Form4(Registry& registry)
     : DrillWindow(registry, 4, u"Tokel  １年生の たしざん"_s, 9225, 8100, u"いちねんせい の たしざん"_s),
       vars(registry.variables<Form4Variables>()) {
     BuildRows(this, {2040, u"＋"_s, 11.25});
-    const Look frameLook = Look::opaque(0xC0C0FF).text(0x0000C0).mincho(8.25, false);
-    const Look white = Look::opaque(0xFFFFFF).system();
-    Look windowColour = white;
-    windowColour.back = palette().color(QPalette::Base);
+    const OptionLooks looks = SheetOptionLooks();
     Command1 = kit::button(this, u"Command1"_s, u"スタート"_s, {7560, 600, 855, 375}, buttonLook());
     Command4 = kit::button(this, u"Command4"_s, u"つぎの　　ページ"_s, {7560, 1080, 855, 375},
                            Look::opaque(0xFFC0FF).system());
-    Frame1 = kit::frame(this, u"Frame1"_s, u"えらんでね"_s, {7560, 2520, 1455, 1455}, frameLook);
-    Option1 = kit::option(Frame1, u"Option1"_s, u"たしざん"_s, {120, 240, 1215, 285}, white);
-    Option2 = kit::option(Frame1, u"Option2"_s, u"くりあがり"_s, {120, 600, 1215, 315}, windowColour);
-    Option3 = kit::option(Frame1, u"Option3"_s, u"１０に なるかず"_s, {120, 960, 1215, 375}, white);
-    Frame2 = kit::frame(this, u"Frame2"_s, u"レベル"_s, {7560, 4200, 1215, 1335}, frameLook);
-    Option5 = kit::option(Frame2, u"Option5"_s, u"ﾚﾍﾞﾙ１"_s, {120, 240, 975, 285}, white);
-    Option6 = kit::option(Frame2, u"Option6"_s, u"ﾚﾍﾞﾙ２"_s, {120, 600, 975, 285}, white);
-    Option7 = kit::option(Frame2, u"Option7"_s, u"ﾚﾍﾞﾙ３"_s, {120, 960, 975, 255}, white);
+    Frame1 = kit::frame(this, u"Frame1"_s, u"えらんでね"_s, {7560, 2520, 1455, 1455}, looks.frame);
+    Option1 = wrappedOption(Frame1, u"Option1"_s, u"たしざん"_s, {120, 240, 1215, 285}, looks.white);
+    Option2 = wrappedOption(Frame1, u"Option2"_s, u"くりあがり"_s, {120, 600, 1215, 315}, looks.windowColour);
+    Option3 = wrappedOption(Frame1, u"Option3"_s, u"１０に なるかず"_s, {120, 960, 1215, 375}, looks.white);
+    Frame2 = kit::frame(this, u"Frame2"_s, u"レベル"_s, {7560, 4200, 1215, 1335}, looks.frame);
+    Option5 = wrappedOption(Frame2, u"Option5"_s, u"ﾚﾍﾞﾙ１"_s, {120, 240, 975, 285}, looks.white);
+    Option6 = wrappedOption(Frame2, u"Option6"_s, u"ﾚﾍﾞﾙ２"_s, {120, 600, 975, 285}, looks.white);
+    Option7 = wrappedOption(Frame2, u"Option7"_s, u"ﾚﾍﾞﾙ３"_s, {120, 960, 975, 255}, looks.white);
     Label3 =
         kit::label(this, u"Label3"_s, {120, 1080, 3600, 720}, Look::opaque(0xFFFFFF).border1().mincho(9.75));
     Command3 = kit::button(this, u"Command3"_s, u"さいてん"_s, {3360, 6840, 855, 375}, buttonLook());
     Label9 =
         kit::label(this, u"Label9"_s, {4320, 6840, 1335, 495}, Look::opaque(0xFFC0FF).border1().mincho(12));
-    const std::array<QPoint, 5> squares = {
-        {{1560, 7440}, {1800, 7200}, {2040, 7440}, {2280, 7200}, {2520, 7440}}};
-    for (int i = 0; i < 5; ++i)
-        Shape5[static_cast<std::size_t>(i)] = kit::shape(
-            this, kit::indexed("Shape5", i), kit::Shape::Kind::Square,
-            {squares[static_cast<std::size_t>(i)].x(), squares[static_cast<std::size_t>(i)].y(), 255, 255},
-            kit::rgb(0xFF8080), std::nullopt);
+    Shape5 =
+        DecorationSquares(this, {{{1560, 7440}, {1800, 7200}, {2040, 7440}, {2280, 7200}, {2520, 7440}}});
     Counter = new ElapsedCounter(this, vars.Clock, 4);
     Option1->setChecked(true);
     Option5->setChecked(true);
@@ -97,9 +90,7 @@ void Form4::StartSheet() {
 }
 
 void Form4::ShowAdditionTablePage() {
-    Label9->clear();
-    PlaceRows(kStandardCells);
-    ClearRows();
+    BeginPage(Label9);
     Label3->setText(worksheets::AdditionTable(vars.PageNumber).prompt);
     worksheets::LayAdditionTablePage(vars, vars.PageNumber);
     ShowNumbers(vars);

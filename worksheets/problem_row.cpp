@@ -69,6 +69,12 @@ void ProblemRows::ClearRows(bool correctAnswersToo) {
     }
 }
 
+void ProblemRows::BeginPage(QLabel* score) {
+    score->clear();
+    PlaceRows(kStandardCells);
+    ClearRows();
+}
+
 void ProblemRows::ShowNumbers(const WorksheetVariables& sheet) {
     for (int i = 0; i < worksheets::kRows; ++i) {
         Label1[At(i)]->setText(NumberText(sheet.GreenNumbers[At(i)]));

@@ -44,6 +44,8 @@ protected:
     void PlaceRows(const ColumnCells& cells);
     // Empties the answer box, both numbers and, unless told otherwise, the red answer of every row.
     void ClearRows(bool correctAnswersToo = true);
+    // A page starts afresh: the score emptied, the rows in the standard layout and empty.
+    void BeginPage(QLabel* score);
     void ShowNumbers(const WorksheetVariables& sheet);
     void ShowCorrectAnswers(const WorksheetVariables& sheet);
     std::array<QString, worksheets::kRows> Entries() const;

@@ -1,6 +1,7 @@
 #include "subtraction_sheet.h"
 
 #include "registry.h"
+#include "sheet_controls.h"
 
 using namespace Qt::Literals::StringLiterals;
 using kit::Look;
@@ -9,31 +10,25 @@ Form5::Form5(Registry& registry)
     : DrillWindow(registry, 5, u"Tokel １ねんせい の ひきざん"_s, 9165, 7995, u"いちねんせい の ひきざん"_s),
       vars(registry.variables<Form5Variables>()) {
     BuildRows(this, {2280, u"－"_s, 12});
-    const Look frameLook = Look::opaque(0xC0C0FF).text(0x0000C0).mincho(8.25, false);
-    const Look white = Look::opaque(0xFFFFFF).system();
-    Look windowColour = white;
-    windowColour.back = palette().color(QPalette::Base);
+    const OptionLooks looks = SheetOptionLooks();
     Label3 =
         kit::label(this, u"Label3"_s, {120, 1080, 3720, 720}, Look::opaque(0xFFFFFF).border1().mincho(9.75));
     Command1 = kit::button(this, u"Command1"_s, u"スタート"_s, {7560, 600, 855, 375}, buttonLook());
     Command4 = kit::button(this, u"Command4"_s, u"つぎの　　ページ"_s, {7560, 1080, 855, 375},
                            Look::opaque(0xFFC0FF).system());
-    Frame1 = kit::frame(this, u"Frame1"_s, u"えらんでね"_s, {7560, 2760, 1455, 1455}, frameLook);
-    Option1 = kit::option(Frame1, u"Option1"_s, u"ひきざん"_s, {120, 360, 1215, 285}, white);
-    Option2 = kit::option(Frame1, u"Option2"_s, u"10のかず"_s, {120, 840, 1215, 315}, windowColour);
-    Frame2 = kit::frame(this, u"Frame2"_s, u"レベル"_s, {7560, 4440, 1215, 1335}, frameLook);
-    Option5 = kit::option(Frame2, u"Option5"_s, u"ﾚﾍﾞﾙ１"_s, {120, 240, 975, 285}, white);
-    Option6 = kit::option(Frame2, u"Option6"_s, u"ﾚﾍﾞﾙ２"_s, {120, 600, 975, 285}, white);
-    Option7 = kit::option(Frame2, u"Option7"_s, u"ﾚﾍﾞﾙ３"_s, {120, 960, 975, 255}, white);
+    Frame1 = kit::frame(this, u"Frame1"_s, u"えらんでね"_s, {7560, 2760, 1455, 1455}, looks.frame);
+    Option1 = wrappedOption(Frame1, u"Option1"_s, u"ひきざん"_s, {120, 360, 1215, 285}, looks.white);
+    Option2 = wrappedOption(Frame1, u"Option2"_s, u"10のかず"_s, {120, 840, 1215, 315}, looks.windowColour);
+    Frame2 = kit::frame(this, u"Frame2"_s, u"レベル"_s, {7560, 4440, 1215, 1335}, looks.frame);
+    Option5 = wrappedOption(Frame2, u"Option5"_s, u"ﾚﾍﾞﾙ１"_s, {120, 240, 975, 285}, looks.white);
+    Option6 = wrappedOption(Frame2, u"Option6"_s, u"ﾚﾍﾞﾙ２"_s, {120, 600, 975, 285}, looks.white);
+    Option7 = wrappedOption(Frame2, u"Option7"_s, u"ﾚﾍﾞﾙ３"_s, {120, 960, 975, 255}, looks.white);
     Command3 = kit::button(this, u"Command3"_s, u"さいてん"_s, {3360, 7080, 855, 375}, buttonLook());
     Label9 =
         kit::label(this, u"Label9"_s, {4320, 7080, 1095, 495}, Look::opaque(0xFFC0FF).border1().mincho(12));
     Counter = new ElapsedCounter(this, vars.Clock, 5);
-    const std::array<QPoint, 5> squares = {
-        {{1560, 7680}, {1800, 7440}, {2040, 7680}, {2280, 7440}, {2520, 7680}}};
-    for (std::size_t i = 0; i < squares.size(); ++i)
-        Shape5[i] = kit::shape(this, kit::indexed("Shape5", static_cast<int>(i)), kit::Shape::Kind::Square,
-                               {squares[i].x(), squares[i].y(), 255, 255}, kit::rgb(0xFF8080), std::nullopt);
+    Shape5 =
+        DecorationSquares(this, {{{1560, 7680}, {1800, 7440}, {2040, 7680}, {2280, 7440}, {2520, 7680}}});
     Option1->setChecked(true);
     Option5->setChecked(true);
     kit::raiseInputs(this);
@@ -103,9 +98,7 @@ void Form5::ChooseSecondMode() {
 }
 
 void Form5::ShowSubtractionTablePage() {
-    Label9->clear();
-    PlaceRows(kStandardCells);
-    ClearRows();
+    BeginPage(Label9);
     Label3->setText(worksheets::SubtractionTablePrompt(vars.PageNumber));
     worksheets::LaySubtractionTablePage(vars, vars.PageNumber);
     ShowNumbers(vars);
@@ -116,9 +109,7 @@ void Form5::ShowSubtractionTablePage() {
 }
 
 void Form5::ShowTensSubtractionPage() {
-    Label9->clear();
-    PlaceRows(kStandardCells);
-    ClearRows();
+    BeginPage(Label9);
     const bool last = vars.PageNumber == worksheets::kSubtractionPages - 1;
     if (last) Label3->setText(worksheets::TensSubtractionPrompt());
     worksheets::LayTensSubtractionPage(vars, registry().random(), vars.PageNumber);

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "addition_sheet.h"
+#include "sheet_controls.h"
 #include "sheet_helpers.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,6 +79,73 @@ private slots:
         QCOMPARE(shown(sheet->Label1), QString(19, QLatin1Char(' ')));
         QCOMPARE(sheet->Label11[0]->font().pointSizeF(), 11.25);
         QVERIFY(sheet->Text1[0]->isMultiLine());
+    }
+
+    void designPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("start") << u"Command1"_s << QRect(7560, 600, 855, 375);
+        QTest::newRow("next page") << u"Command4"_s << QRect(7560, 1080, 855, 375);
+        QTest::newRow("mode frame") << u"Frame1"_s << QRect(7560, 2520, 1455, 1455);
+        QTest::newRow("addition") << u"Option1"_s << QRect(120, 240, 1215, 285);
+        QTest::newRow("carrying") << u"Option2"_s << QRect(120, 600, 1215, 315);
+        QTest::newRow("make-ten") << u"Option3"_s << QRect(120, 960, 1215, 375);
+        QTest::newRow("level frame") << u"Frame2"_s << QRect(7560, 4200, 1215, 1335);
+        QTest::newRow("level 1") << u"Option5"_s << QRect(120, 240, 975, 285);
+        QTest::newRow("level 2") << u"Option6"_s << QRect(120, 600, 975, 285);
+        QTest::newRow("level 3") << u"Option7"_s << QRect(120, 960, 975, 255);
+        QTest::newRow("prompt") << u"Label3"_s << QRect(120, 1080, 3600, 720);
+        QTest::newRow("grade") << u"Command3"_s << QRect(3360, 6840, 855, 375);
+        QTest::newRow("score") << u"Label9"_s << QRect(4320, 6840, 1335, 495);
+        QTest::newRow("bear") << u"Image2"_s << QRect(4920, 840, 1200, 1200);
+        QTest::newRow("first square") << u"Shape5_0"_s << QRect(1560, 7440, 255, 255);
+        QTest::newRow("second square") << u"Shape5_1"_s << QRect(1800, 7200, 255, 255);
+        QTest::newRow("last square") << u"Shape5_4"_s << QRect(2520, 7440, 255, 255);
+    }
+    void designPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QWidget* w = control<QWidget>(open(), name);
+        const QRect g = w->geometry();
+        QCOMPARE(QRect(g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15), twips);
+    }
+
+    void captionLines_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("widthOf");
+        QTest::addColumn<int>("slack");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits exactly") << u"ab cd"_s << u"ab cd"_s << 0 << QStringList{u"ab cd"_s};
+        QTest::newRow("a pixel short: breaks at the blank")
+            << u"ab cd"_s << u"ab cd"_s << -1 << QStringList{u"ab"_s, u"cd"_s};
+        QTest::newRow("fills a line before breaking")
+            << u"ab cd ef"_s << u"ab cd"_s << 0 << QStringList{u"ab cd"_s, u"ef"_s};
+        QTest::newRow("a word too wide keeps its line")
+            << u"abcdefgh ij"_s << u"abc"_s << 0 << QStringList{u"abcdefgh"_s, u"ij"_s};
+        QTest::newRow("runs of blanks break once")
+            << u"ab   cd"_s << u"ab"_s << 0 << QStringList{u"ab"_s, u"cd"_s};
+        QTest::newRow("kana break at the blank, not between kana")
+            << u"１０に なるかず"_s << u"１０に なるか"_s << 0 << QStringList{u"１０に"_s, u"なるかず"_s};
+    }
+    void captionLines() {
+        QFETCH(QString, caption);
+        QFETCH(QString, widthOf);
+        QFETCH(int, slack);
+        QFETCH(QStringList, lines);
+        const QFontMetrics metrics(kit::font(kit::Family::System, 9, false));
+        QCOMPARE(CaptionLines(caption, metrics, metrics.horizontalAdvance(widthOf) + slack), lines);
+    }
+
+    void tooWideOptionWrapsWithinItsHeight() {
+        Form4* sheet = open();
+        auto* makeTen = qobject_cast<WrappedOption*>(sheet->Option3);
+        QVERIFY(makeTen);
+        QCOMPARE(makeTen->captionLines(), (QStringList{u"１０に"_s, u"なるかず"_s}));
+        // Both lines within the button's height, and no closer than the glyphs are tall.
+        QVERIFY(2 * makeTen->lineStep() <= makeTen->height());
+        QVERIFY(makeTen->lineStep() >= QFontInfo(makeTen->font()).pixelSize());
+        for (QRadioButton* o : {sheet->Option1, sheet->Option2, sheet->Option5, sheet->Option7})
+            QCOMPARE(qobject_cast<WrappedOption*>(o)->captionLines(), QStringList{o->text()});
     }
 
     void startCases_data() {

@@ -77,6 +77,34 @@ private slots:
         QCOMPARE(sheet->Label9->width() * 15, 1095);
     }
 
+    void designPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("prompt") << u"Label3"_s << QRect(120, 1080, 3720, 720);
+        QTest::newRow("bear") << u"Image2"_s << QRect(5160, 960, 1200, 1200);
+        QTest::newRow("start") << u"Command1"_s << QRect(7560, 600, 855, 375);
+        QTest::newRow("next page") << u"Command4"_s << QRect(7560, 1080, 855, 375);
+        QTest::newRow("mode frame") << u"Frame1"_s << QRect(7560, 2760, 1455, 1455);
+        QTest::newRow("subtraction") << u"Option1"_s << QRect(120, 360, 1215, 285);
+        QTest::newRow("taking from ten") << u"Option2"_s << QRect(120, 840, 1215, 315);
+        QTest::newRow("level frame") << u"Frame2"_s << QRect(7560, 4440, 1215, 1335);
+        QTest::newRow("level 1") << u"Option5"_s << QRect(120, 240, 975, 285);
+        QTest::newRow("level 2") << u"Option6"_s << QRect(120, 600, 975, 285);
+        QTest::newRow("level 3") << u"Option7"_s << QRect(120, 960, 975, 255);
+        QTest::newRow("grade") << u"Command3"_s << QRect(3360, 7080, 855, 375);
+        QTest::newRow("score") << u"Label9"_s << QRect(4320, 7080, 1095, 495);
+        QTest::newRow("first square") << u"Shape5_0"_s << QRect(1560, 7680, 255, 255);
+        QTest::newRow("second square") << u"Shape5_1"_s << QRect(1800, 7440, 255, 255);
+        QTest::newRow("last square") << u"Shape5_4"_s << QRect(2520, 7680, 255, 255);
+    }
+    void designPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QWidget* w = control<QWidget>(open(), name);
+        const QRect g = w->geometry();
+        QCOMPARE(QRect(g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15), twips);
+    }
+
     void startCases_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("level");
@@ -137,6 +165,7 @@ private slots:
         QCOMPARE(leftTwips(sheet->Label11[10]), 6600);
         if (paged) {
             QVERIFY(sheet->Option5->isChecked());
+            QVERIFY(!sheet->Option6->isChecked() && !sheet->Option7->isChecked());
             QVERIFY(!sheet->Option6->isVisible() && !sheet->Option7->isVisible());
         } else {
             QVERIFY(option(sheet, level)->isChecked());
