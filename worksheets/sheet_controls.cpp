@@ -6,22 +6,6 @@
 #include <QStylePainter>
 #include <algorithm>
 
-QStringList CaptionLines(const QString& caption, const QFontMetrics& metrics, int width) {
-    QStringList lines;
-    QString current;
-    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (current.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
-            current = longer;
-        } else {
-            lines << current;
-            current = word;
-        }
-    }
-    if (!current.isEmpty()) lines << current;
-    return lines;
-}
-
 WrappedOption::WrappedOption(const QString& caption, QWidget* frame) : QRadioButton(caption, frame) {}
 
 QRect WrappedOption::captionRect() const {
@@ -33,7 +17,10 @@ QRect WrappedOption::captionRect() const {
 QStringList WrappedOption::captionLines() const {
     const QRect rect = captionRect();
     if (fontMetrics().horizontalAdvance(text()) <= rect.width()) return {text()};
-    return CaptionLines(text(), fontMetrics(), rect.width());
+    // The blanks at a break take no room.
+    QStringList lines = kit::linesAtBlanks(text(), fontMetrics(), rect.width());
+    for (QString& line : lines) line = line.trimmed();
+    return lines;
 }
 
 int WrappedOption::lineStep() const {

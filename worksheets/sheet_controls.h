@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFontMetrics>
 #include <QPoint>
 #include <QRadioButton>
 #include <QStringList>
@@ -9,10 +8,6 @@
 #include "kit.h"
 
 // What both worksheet windows build beside their problem rows.
-
-// The lines of a caption broken at its blanks so that each fits the width where it can; a word wider than
-// the width keeps a line of its own.
-QStringList CaptionLines(const QString& caption, const QFontMetrics& metrics, int width);
 
 // An option button whose caption, too wide for one line, wraps at its blanks within the button's height.
 class WrappedOption : public QRadioButton {

@@ -110,32 +110,6 @@ private slots:
         QCOMPARE(QRect(g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15), twips);
     }
 
-    void captionLines_data() {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("widthOf");
-        QTest::addColumn<int>("slack");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("fits exactly") << u"ab cd"_s << u"ab cd"_s << 0 << QStringList{u"ab cd"_s};
-        QTest::newRow("a pixel short: breaks at the blank")
-            << u"ab cd"_s << u"ab cd"_s << -1 << QStringList{u"ab"_s, u"cd"_s};
-        QTest::newRow("fills a line before breaking")
-            << u"ab cd ef"_s << u"ab cd"_s << 0 << QStringList{u"ab cd"_s, u"ef"_s};
-        QTest::newRow("a word too wide keeps its line")
-            << u"abcdefgh ij"_s << u"abc"_s << 0 << QStringList{u"abcdefgh"_s, u"ij"_s};
-        QTest::newRow("runs of blanks break once")
-            << u"ab   cd"_s << u"ab"_s << 0 << QStringList{u"ab"_s, u"cd"_s};
-        QTest::newRow("kana break at the blank, not between kana")
-            << u"１０に なるかず"_s << u"１０に なるか"_s << 0 << QStringList{u"１０に"_s, u"なるかず"_s};
-    }
-    void captionLines() {
-        QFETCH(QString, caption);
-        QFETCH(QString, widthOf);
-        QFETCH(int, slack);
-        QFETCH(QStringList, lines);
-        const QFontMetrics metrics(kit::font(kit::Family::System, 9, false));
-        QCOMPARE(CaptionLines(caption, metrics, metrics.horizontalAdvance(widthOf) + slack), lines);
-    }
-
     void tooWideOptionWrapsWithinItsHeight() {
         Form4* sheet = open();
         auto* makeTen = qobject_cast<WrappedOption*>(sheet->Option3);
