@@ -41,3 +41,11 @@ inline void typeAnswers(ProblemRows& rows, const QString& answers) {
     const QStringList values = answers.split(QLatin1Char(' '));
     for (int i = 0; i < values.size(); ++i) commitText(rows.Text1[static_cast<std::size_t>(i)], values[i]);
 }
+
+// A pupil's click: only on a control that is on show and enabled.
+inline void press(QWidget* w) {
+    QVERIFY(w);
+    QVERIFY2(w->isVisible() && w->isEnabled(),
+             qPrintable(w->objectName() + QStringLiteral(" cannot be pressed")));
+    click(w);
+}

@@ -42,8 +42,8 @@ class AdditionSheet : public QObject {
     }
     QRadioButton* option(Form4* sheet, const QString& name) { return control<QRadioButton>(sheet, name); }
     void choose(Form4* sheet, const QString& mode, const QString& level) {
-        click(option(sheet, level));
-        click(option(sheet, mode));
+        press(option(sheet, level));
+        press(option(sheet, mode));
         QVERIFY(option(sheet, mode)->isChecked());
         QVERIFY(option(sheet, level)->isChecked());
     }
@@ -201,7 +201,7 @@ private slots:
         Form4* sheet = open();
         choose(sheet, mode, level);
         push(script);
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(program->random().pending(), std::size_t(0));
         QCOMPARE(program->random().draws(), int(script.size() / 3));
         QCOMPARE(shown(sheet->Label1), greens);
@@ -234,12 +234,12 @@ private slots:
         QCOMPARE(leftTwips(sheet->Label10[30]), 5520);
 
         // Graded empty: nothing scores, yet every correct answer shows.
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11), answers);
         QCOMPARE(sheet->Label9->text(), u"0"_s + kSuffix);
         QVERIFY(!sheet->Counter->Timer1->isActive());
         typeAnswers(*sheet, answers);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(sheet->Label9->text(), u"100"_s + kSuffix);
         QCOMPARE(sheet->vars.Score, std::int16_t(100));
         QCOMPARE(sheet->Label11[0]->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
@@ -249,15 +249,15 @@ private slots:
         Form4* sheet = open();
         choose(sheet, u"Option3"_s, u"Option6"_s);
         push(picks({1, 1}));
-        click(sheet->Command1);
+        press(sheet->Command1);
         commitText(sheet->Text1[4], u"3"_s);
-        click(sheet->Command3);
+        press(sheet->Command3);
         sheet->Counter->TickClock();
         QVERIFY(!sheet->Option6->isVisible());
         // The hidden level stays selected; the next carrying start shows it and lays out level 2.
-        click(sheet->Option2);
+        press(sheet->Option2);
         push(picks({2, 4}));
-        click(sheet->Command1);
+        press(sheet->Command1);
         QVERIFY(sheet->Option6->isVisible() && sheet->Option6->isChecked());
         QCOMPARE(sheet->Label3->text(), u"くりあがり １３、１４、１５ になるかず の たしざん。"_s);
         QCOMPARE(shown(sheet->Text1), QString(19, QLatin1Char(' ')));
@@ -282,12 +282,12 @@ private slots:
             {8, 9, u"９の だん が おわったら   レベル２ に すすみましょう！"_s},
         };
         Form4* sheet = open();
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(program->random().draws(), 0);
         QVERIFY(!sheet->Command1->isVisible());
         QCOMPARE(sheet->focusWidget(), sheet->Text1[0]);
         for (int page = 0; page < pages.size(); ++page) {
-            if (page > 0) click(sheet->Command4);
+            if (page > 0) press(sheet->Command4);
             const Page& p = pages[page];
             QCOMPARE(sheet->Label3->text(), p.prompt);
             QCOMPARE(shown(sheet->Label1), joined(repeated(p.left, 10), repeated(p.right, 10)));
@@ -300,27 +300,27 @@ private slots:
         // The last page graded: 8 + 3 and 9 + 9.
         commitText(sheet->Text1[3], u"11"_s);
         commitText(sheet->Text1[19], u"18"_s);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(sheet->Label9->text(), u"10"_s + kSuffix);
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(sheet->Label3->text(), pages[0].prompt);
         QVERIFY(sheet->Command4->isVisible());
     }
 
     void otherStartsEndAPageRun() {
         Form4* sheet = open();
-        click(sheet->Command1);
-        click(sheet->Command4);
+        press(sheet->Command1);
+        press(sheet->Command4);
         QCOMPARE(sheet->vars.PageNumber, 1);
         // A mode or level picked during a run changes no page, and the start button is hidden till page 4.
-        click(sheet->Option7);
-        click(sheet->Command4);
+        press(sheet->Option7);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label1), joined(repeated(4, 10), repeated(5, 10)));
-        click(sheet->Command4);
-        click(sheet->Command4);
+        press(sheet->Command4);
+        press(sheet->Command4);
         QVERIFY(sheet->Command1->isVisible());
         for (int i = 0; i < 40; ++i) program->random().push(0.0f);
-        click(sheet->Command1);
+        press(sheet->Command1);
         QVERIFY(!sheet->Command4->isVisible());
         QCOMPARE(sheet->vars.PageNumber, 0);
         QCOMPARE(shown(sheet->Label1), repeated(10, 20));
@@ -329,23 +329,23 @@ private slots:
 
     void pagingBeforeAnyStartAndAfterReopening() {
         Form4* sheet = open();
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label1), joined(repeated(3, 10), repeated(4, 10)));
         QCOMPARE(leftTwips(sheet->Label1[0]), 240);
         QCOMPARE(sheet->Counter->Label4->text(), QString());
         QVERIFY(!sheet->Counter->Timer1->isActive());
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(sheet->vars.PageNumber, 2);
         reopen(sheet);
         QCOMPARE(shown(sheet->Label1), QString(19, QLatin1Char(' ')));
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label1), joined(repeated(6, 10), repeated(7, 10)));
-        click(sheet->Command4);
+        press(sheet->Command4);
         QVERIFY(!sheet->Command4->isVisible());
         QCOMPARE(sheet->vars.PageNumber, 0);
         // After page 4 the run is over: a reopened window pages from page 1 again.
         reopen(sheet);
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label1), joined(repeated(3, 10), repeated(4, 10)));
     }
 
@@ -369,10 +369,10 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(bool, right);
         Form4* sheet = open();
-        click(sheet->Command1);
+        press(sheet->Command1);
         // Page 0, row 6: 1 + 6.
         if (!entry.isEmpty()) commitText(sheet->Text1[6], entry);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(sheet->Label11[6]->text(), u"7"_s);
         QCOMPARE(sheet->Label9->text(), (right ? u"5"_s : u"0"_s) + kSuffix);
         QCOMPARE(sheet->Text1[6]->text(), entry);
@@ -417,18 +417,19 @@ private slots:
         QFETCH(int, score);
         QFETCH(int, regradeScore);
         Form4* sheet = open();
-        click(option(sheet, startMode));
+        press(option(sheet, startMode));
         push(startMode == u"Option3"_s ? picks({1, 3}) : picks({2, 1}));
-        click(sheet->Command1);
+        press(sheet->Command1);
         typeAnswers(*sheet, typed);
-        click(option(sheet, gradeMode));
-        click(sheet->Option7);  // a level picked now plays no part
-        click(sheet->Command3);
+        press(option(sheet, gradeMode));
+        // A level picked now plays no part (a make-ten start has hidden levels 2 and 3).
+        press(sheet->Option7->isVisible() ? sheet->Option7 : sheet->Option5);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11), answers);
         QCOMPARE(sheet->Label9->text(), QString::number(score) + kSuffix);
         // Grading again reads the option again and counts from 0; a computing mode has left its answers.
-        click(option(sheet, startMode));
-        click(sheet->Command3);
+        press(option(sheet, startMode));
+        press(sheet->Command3);
         QCOMPARE(sheet->Label9->text(), QString::number(regradeScore) + kSuffix);
     }
 
@@ -437,25 +438,25 @@ private slots:
         commitText(sheet->Text1[2], u"0"_s);
         commitText(sheet->Text1[5], u"あ"_s);
         commitText(sheet->Text1[8], u"1"_s);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11), repeated(0, 20));
         QCOMPARE(sheet->Label9->text(), u"10"_s + kSuffix);
         QCOMPARE(sheet->Counter->Label4->text(), QString());
 
         // A make-ten sheet left behind: the reopened window shows empty rows but grades that sheet.
-        click(sheet->Option3);
+        press(sheet->Option3);
         push(picks({1, 3}));
-        click(sheet->Command1);
+        press(sheet->Command1);
         reopen(sheet);
         QCOMPARE(shown(sheet->Label1), QString(19, QLatin1Char(' ')));
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11),
                  line({11, 13, 15, 17, 19, 10, 12, 14, 16, 18, 13, 17, 11, 15, 19, 10, 14, 18, 16, 12}));
         QCOMPARE(sheet->Label9->text(), u"0"_s + kSuffix);
         reopen(sheet);
-        click(sheet->Option3);
+        press(sheet->Option3);
         commitText(sheet->Text1[0], u"9"_s);
-        click(sheet->Command3);
+        press(sheet->Command3);
         // Grading in addition mode overwrote the stored answers with the sums.
         QCOMPARE(sheet->Label11[0]->text(), u"11"_s);
         QCOMPARE(sheet->Label9->text(), u"0"_s + kSuffix);
@@ -463,18 +464,18 @@ private slots:
 
     void counterAcrossPages() {
         Form4* sheet = open();
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(sheet->Counter->Label4->text(), QString());
         sheet->Counter->TickClock();
         sheet->Counter->TickClock();
-        click(sheet->Command4);
+        press(sheet->Command4);
         QVERIFY(sheet->Counter->Timer1->isActive());
         QCOMPARE(sheet->Counter->Label4->text(), u"2"_s);
         sheet->Counter->TickClock();
         QCOMPARE(sheet->Counter->Label4->text(), u"3"_s);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QVERIFY(!sheet->Counter->Timer1->isActive());
-        click(sheet->Command4);
+        press(sheet->Command4);
         QVERIFY(!sheet->Counter->Timer1->isActive());
         QCOMPARE(sheet->Counter->Label4->text(), u"3"_s);
         QCOMPARE(sheet->Label9->text(), QString());
@@ -484,25 +485,25 @@ private slots:
     void renders() {
         Form4* sheet = open();
         renderToPng(sheet, u"form4_opened"_s);
-        click(sheet->Option2);
-        click(sheet->Option6);
+        press(sheet->Option2);
+        press(sheet->Option6);
         push(picks({2, 4}));
-        click(sheet->Command1);
+        press(sheet->Command1);
         renderToPng(sheet, u"form4_carrying_level2"_s);
         typeAnswers(*sheet,
                     line({12, 12, 12, 12, 12, 13, 13, 13, 13, 13, 14, 14, 14, 14, 14, 15, 15, 15, 15, 9}));
         sheet->Counter->TickClock();
-        click(sheet->Command3);
+        press(sheet->Command3);
         renderToPng(sheet, u"form4_carrying_level2_graded"_s);
-        click(sheet->Option3);
+        press(sheet->Option3);
         push(picks({1, 3}));
-        click(sheet->Command1);
+        press(sheet->Command1);
         typeAnswers(*sheet, line({9, 7, 5, 3, 1, 10, 8, 6, 4, 2, 7, 3, 9, 5, 1, 10, 6, 2, 4, 1}));
-        click(sheet->Command3);
+        press(sheet->Command3);
         renderToPng(sheet, u"form4_make_ten_graded"_s);
-        click(sheet->Option1);
-        click(sheet->Option5);
-        click(sheet->Command1);
+        press(sheet->Option1);
+        press(sheet->Option5);
+        press(sheet->Command1);
         renderToPng(sheet, u"form4_table_page0"_s);
     }
 };

@@ -148,11 +148,11 @@ private slots:
         QFETCH(QString, prompt);
         QFETCH(bool, paged);
         Form5* sheet = open();
-        click(option(sheet, level));
-        click(option(sheet, mode));
+        press(option(sheet, level));
+        press(option(sheet, mode));
         for (int g : greenDraws) program->random().pushDraw(19, 10, g);
         for (int row : picks) program->random().pushPick(row);
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(program->random().pending(), std::size_t(0));
         QCOMPARE(shown(sheet->Label1), greens);
         QCOMPARE(shown(sheet->Label2), yellows);
@@ -174,42 +174,53 @@ private slots:
         QVERIFY(sheet->Counter->Timer1->isActive());
         QCOMPARE(sheet->Counter->Label4->text(), QString());
 
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11), answers);
         QCOMPARE(sheet->Label9->text(), u"0"_s + kSuffix);
         QVERIFY(!sheet->Counter->Timer1->isActive());
         typeAnswers(*sheet, answers);
         // Both modes subtract: switching before grading changes nothing.
-        click(sheet->Option1 == option(sheet, mode) ? sheet->Option2 : sheet->Option1);
-        click(sheet->Command3);
+        press(sheet->Option1 == option(sheet, mode) ? sheet->Option2 : sheet->Option1);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11), answers);
         QCOMPARE(sheet->Label9->text(), u"100"_s + kSuffix);
     }
 
     void levelSheetsStandWhereTheRowsStand() {
         Form5* sheet = open();
-        click(sheet->Option6);
+        press(sheet->Option6);
         pushPicks({1, 1, 1, 1});
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(leftTwips(sheet->Label2[0]), 1200);
-        click(sheet->Option5);
-        click(sheet->Command1);
+        press(sheet->Option5);
+        press(sheet->Command1);
         QCOMPARE(leftTwips(sheet->Label2[0]), 1320);
-        click(sheet->Option6);
+        // Through to page 2, which gives the start button back; page 2 worked and graded.
+        press(sheet->Command4);
+        press(sheet->Command4);
+        commitText(sheet->Text1[3], u"6"_s);
+        press(sheet->Command3);
+        QCOMPARE(sheet->Label9->text(), u"5"_s + kSuffix);
+        press(sheet->Option6);
         pushPicks({1, 1, 1, 1});
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(leftTwips(sheet->Label2[0]), 1320);
         QCOMPARE(sheet->Label3->text(), kBorrowing);
+        // The new sheet starts empty.
+        QCOMPARE(shown(sheet->Text1), kEmptyRows);
+        QCOMPARE(shown(sheet->Label11), kEmptyRows);
+        QCOMPARE(sheet->Label9->text(), QString());
+        QCOMPARE(sheet->vars.Score, std::int16_t(0));
         reopen(sheet);
         QCOMPARE(leftTwips(sheet->Label2[0]), 1200);
     }
 
     void subtractionTablePages() {
         Form5* sheet = open();
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(program->random().draws(), 0);
         for (int page = 0; page < 3; ++page) {
-            if (page > 0) click(sheet->Command4);
+            if (page > 0) press(sheet->Command4);
             const TablePage& p = subtractionTable()[page];
             QCOMPARE(shown(sheet->Label1), p.greens);
             QCOMPARE(shown(sheet->Label2), p.yellows);
@@ -222,48 +233,48 @@ private slots:
 
     void takingFromTenPages() {
         Form5* sheet = open();
-        click(sheet->Option2);
+        press(sheet->Option2);
         pushPicks({1});
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(shown(sheet->Label2), joined(kZeroToNine, line({1, 3, 5, 7, 9, 0, 2, 4, 6, 8})));
         // Page 1: the left column is picked first, then the right.
         pushPicks({2, 3});
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(program->random().pending(), std::size_t(0));
         QCOMPARE(shown(sheet->Label1), repeated(10, 20));
         QCOMPARE(shown(sheet->Label2), line({2, 5, 8, 0, 3, 6, 9, 1, 4, 7, 3, 7, 1, 5, 9, 0, 4, 8, 6, 2}));
         QCOMPARE(sheet->Label3->text(), kTakeFromTen);
         QVERIFY(!sheet->Command1->isVisible());
         pushPicks({1});
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label1), repeated(100, 20));
         QCOMPARE(shown(sheet->Label2),
                  line({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 10, 30, 50, 70, 90, 0, 20, 40, 60, 80}));
         QCOMPARE(sheet->Label3->text(), kChange);
         QVERIFY(sheet->Command1->isVisible() && !sheet->Command4->isVisible());
         QCOMPARE(sheet->vars.PageNumber, 0);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11),
                  line({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 90, 70, 50, 30, 10, 100, 80, 60, 40, 20}));
     }
 
     void nextPageBeforeAnyStartAndAfterReopening() {
         Form5* sheet = open();
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label1), subtractionTable()[1].greens);
         QCOMPARE(sheet->Label3->text(), subtractionTable()[1].prompt);
         QCOMPARE(leftTwips(sheet->Label1[0]), 240);
         QCOMPARE(sheet->Counter->Label4->text(), QString());
         QVERIFY(!sheet->Counter->Timer1->isActive());
         reopen(sheet);
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label2), subtractionTable()[2].yellows);
         QCOMPARE(sheet->vars.PageNumber, 0);
         // Taking from ten picked before any start: its page 1, under the opening prompt.
         reopen(sheet);
-        click(sheet->Option2);
+        press(sheet->Option2);
         pushPicks({4, 4});
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label1), repeated(10, 20));
         QCOMPARE(shown(sheet->Label2),
                  joined(line({4, 9, 0, 5, 1, 6, 2, 7, 3, 8}), line({4, 9, 0, 5, 1, 6, 2, 7, 3, 8})));
@@ -272,27 +283,27 @@ private slots:
 
     void nextPageReadsTheOptionsWhenPressed() {
         Form5* sheet = open();
-        click(sheet->Command1);
-        click(sheet->Option2);
+        press(sheet->Command1);
+        press(sheet->Option2);
         pushPicks({1, 2});
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label1), repeated(10, 20));
         QCOMPARE(sheet->Label3->text(), subtractionTable()[0].prompt);
         pushPicks({3});
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(sheet->Label3->text(), kChange);
         QVERIFY(sheet->Command1->isVisible());
 
         // A level picked mid-run: the next press empties the sheet and draws nothing.
-        click(sheet->Option1);
-        click(sheet->Command1);
-        click(sheet->Option6);  // the last start showed the levels again
+        press(sheet->Option1);
+        press(sheet->Command1);
+        press(sheet->Option6);  // the last start showed the levels again
         QVERIFY(sheet->Option6->isChecked());
         commitText(sheet->Text1[0], u"1"_s);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(sheet->Label11[0]->text(), u"1"_s);
         sheet->Counter->TickClock();
-        click(sheet->Command4);
+        press(sheet->Command4);
         QCOMPARE(shown(sheet->Label1), kEmptyRows);
         QCOMPARE(shown(sheet->Label2), kEmptyRows);
         QCOMPARE(shown(sheet->Text1), kEmptyRows);
@@ -302,24 +313,24 @@ private slots:
         QVERIFY(sheet->Command4->isVisible());
         QCOMPARE(sheet->vars.PageNumber, 0);
         QCOMPARE(program->random().draws(), 3);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11), repeated(0, 20));
         QCOMPARE(sheet->Label9->text(), u"0"_s + kSuffix);
     }
 
     void chooseSecondModeHidesLevelsTillTheNextStart() {
         Form5* sheet = open();
-        click(sheet->Option6);
-        click(sheet->Option2);
+        press(sheet->Option6);
+        press(sheet->Option2);
         QVERIFY(!sheet->Option6->isVisible() && !sheet->Option6->isEnabled());
         QVERIFY(!sheet->Option7->isVisible() && !sheet->Option7->isEnabled());
         QVERIFY(sheet->Option5->isVisible() && sheet->Option5->isEnabled());
         QVERIFY(sheet->Option6->isChecked());
         QCOMPARE(sheet->Label3->text(), kOpening);
-        click(sheet->Option1);
+        press(sheet->Option1);
         QVERIFY(!sheet->Option6->isVisible());
         pushPicks({1, 2, 3, 4});
-        click(sheet->Command1);
+        press(sheet->Command1);
         QVERIFY(sheet->Option6->isVisible() && sheet->Option6->isEnabled() && sheet->Option6->isChecked());
         QCOMPARE(sheet->Label3->text(), kBorrowing);
         QCOMPARE(program->random().pending(), std::size_t(0));
@@ -341,27 +352,27 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, score);
         Form5* sheet = open();
-        click(sheet->Command1);
+        press(sheet->Command1);
         if (!entry.isEmpty()) commitText(sheet->Text1[1], entry);
         commitText(sheet->Text1[9], u"４"_s);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(sheet->Label11[1]->text(), u"0"_s);
         QCOMPARE(sheet->Label9->text(), QString::number(score + 5) + kSuffix);
     }
 
     void gradingBeforeAnyStartAndAfterReopening() {
         Form5* sheet = open();
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11), repeated(0, 20));
         QCOMPARE(sheet->Label9->text(), u"0"_s + kSuffix);
         QCOMPARE(sheet->Counter->Label4->text(), QString());
-        click(sheet->Option6);
+        press(sheet->Option6);
         pushPicks({2, 4, 1, 3});
-        click(sheet->Command1);
+        press(sheet->Command1);
         reopen(sheet);
         QCOMPARE(shown(sheet->Label1), kEmptyRows);
         commitText(sheet->Text1[0], u"13"_s);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11),
                  line({13, 16, 5, 8, 2, 16, 10, 13, 7, 10, 9, 8, 17, 5, 4, 16, 15, 3, 8, 15}));
         QCOMPARE(sheet->Label9->text(), u"5"_s + kSuffix);
@@ -369,23 +380,23 @@ private slots:
 
     void counterAcrossPages() {
         Form5* sheet = open();
-        click(sheet->Command1);
+        press(sheet->Command1);
         sheet->Counter->TickClock();
-        click(sheet->Command4);
+        press(sheet->Command4);
         QVERIFY(sheet->Counter->Timer1->isActive());
         QCOMPARE(sheet->Counter->Label4->text(), u"1"_s);
         // Page 1 graded, then page 2: a fresh page with the clock still stopped.
         commitText(sheet->Text1[0], u"5"_s);
-        click(sheet->Command3);
+        press(sheet->Command3);
         QCOMPARE(sheet->Label9->text(), u"5"_s + kSuffix);
-        click(sheet->Command4);
+        press(sheet->Command4);
         QVERIFY(!sheet->Counter->Timer1->isActive());
         QCOMPARE(sheet->Counter->Label4->text(), u"1"_s);
         QCOMPARE(sheet->Label9->text(), QString());
         QCOMPARE(sheet->vars.Score, std::int16_t(0));
         QCOMPARE(shown(sheet->Label11), kEmptyRows);
         QCOMPARE(shown(sheet->Label2), subtractionTable()[2].yellows);
-        click(sheet->Command1);
+        press(sheet->Command1);
         QCOMPARE(sheet->Counter->Label4->text(), QString());
         QVERIFY(sheet->Counter->Timer1->isActive());
     }
@@ -393,23 +404,23 @@ private slots:
     void renders() {
         Form5* sheet = open();
         renderToPng(sheet, u"form5_opened"_s);
-        click(sheet->Option6);
+        press(sheet->Option6);
         pushPicks({2, 4, 1, 3});
-        click(sheet->Command1);
+        press(sheet->Command1);
         renderToPng(sheet, u"form5_level2_design_x"_s);
-        click(sheet->Option5);
-        click(sheet->Command1);
+        press(sheet->Option5);
+        press(sheet->Command1);
         typeAnswers(*sheet, line({1, 0, 2, 1, 0, 3, 2, 1, 0, 4, 3, 2, 1, 0, 5, 4, 3, 2, 1, 0}));
         sheet->Counter->TickClock();
-        click(sheet->Command3);
+        press(sheet->Command3);
         renderToPng(sheet, u"form5_table_page0_graded"_s);
-        click(sheet->Command4);
-        click(sheet->Option2);
+        press(sheet->Command4);
+        press(sheet->Option2);
         pushPicks({1});
-        click(sheet->Command4);
+        press(sheet->Command4);
         typeAnswers(*sheet,
                     line({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 90, 70, 50, 30, 10, 100, 80, 60, 40, 2}));
-        click(sheet->Command3);
+        press(sheet->Command3);
         renderToPng(sheet, u"form5_change_from_100_graded"_s);
     }
 };
