@@ -83,15 +83,14 @@ void Form7::GradeSheet() {
     Counter->Stop();
     const Operation operation = SelectedOperation();
     vars.Score = 0;
-    for (int c = 0; c < 10; ++c) {
-        for (int r = 0; r < 10; ++r) {
-            float& answer = Grid.CorrectAnswer(r, c);
-            answer = CalculationAnswer(operation, vars.ColumnNumbers[static_cast<std::size_t>(c)],
-                                       vars.RowNumbers[static_cast<std::size_t>(r)]);
-            const BoxGrade grade = GradeCalculationBox(Grid.box(r, c)->text(), answer);
-            vars.Score = static_cast<std::int16_t>(vars.Score + grade.points);
-            if (grade.corrected) Grid.WriteCorrection(r, c);
-        }
-    }
+    Grid.ForEachBoxInGradingOrder([&](int r, int c) {
+        Grid.CorrectAnswer(r, c) =
+            CalculationAnswer(operation, vars.ColumnNumbers[static_cast<std::size_t>(c)],
+                              vars.RowNumbers[static_cast<std::size_t>(r)]);
+        if (Grid.IsRightBox(r, c))
+            ++vars.Score;
+        else
+            Grid.WriteCorrection(r, c);
+    });
     Label9->setText(CalculationScoreText(vars.Score));
 }

@@ -84,9 +84,11 @@ void HundredSquareGrid::ClearGrid() {
 }
 
 bool HundredSquareGrid::IsRightBox(int row, int column) const {
-    return IsRightSingle(
-        box(row, column)->text(),
-        variables_.CorrectAnswers[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    return IsRightSingle(box(row, column)->text(), CorrectAnswer(row, column));
+}
+
+bool HundredSquareGrid::ReadsOtherThanAnswer(int row, int column) const {
+    return !EqualsInSingle(ReadEntry(box(row, column)->text()), CorrectAnswer(row, column));
 }
 
 void HundredSquareGrid::WriteCorrection(int row, int column) {

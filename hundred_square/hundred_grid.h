@@ -45,14 +45,26 @@ public:
     void ClearGrid();
     // Not empty, and reads as the box's correct answer in single precision.
     bool IsRightBox(int row, int column) const;
+    // Reads as another value than the box's correct answer; an empty box reads as 0.
+    bool ReadsOtherThanAnswer(int row, int column) const;
     // The correct answer into the box, in red.
     void WriteCorrection(int row, int column);
+
+    // Grading visits the boxes column by column from column 0, each column from the top row down.
+    template <typename Visit>
+    void ForEachBoxInGradingOrder(Visit&& visit) {
+        for (int c = 0; c < 10; ++c)
+            for (int r = 0; r < 10; ++r) visit(r, c);
+    }
 
     // Setting a header number shows it at once.
     void SetColumnNumber(int column, float value);
     void SetRowNumber(int row, float value);
 
     float& CorrectAnswer(int row, int column) {
+        return variables_.CorrectAnswers[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    float CorrectAnswer(int row, int column) const {
         return variables_.CorrectAnswers[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
 

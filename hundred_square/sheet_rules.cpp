@@ -58,15 +58,6 @@ float CalculationAnswer(Operation operation, float columnNumber, float rowNumber
     return operation == Operation::Addition ? columnNumber + rowNumber : columnNumber - rowNumber;
 }
 
-BoxGrade GradeCalculationBox(const QString& entry, float answer) {
-    const bool right = IsRightSingle(entry, answer);
-    return {right ? 1 : 0, !right};
-}
-
-BoxGrade GradeWordProblemBox(const QString& entry, float answer) {
-    return {IsRightSingle(entry, answer) ? 10 : 0, !EqualsInSingle(ReadEntry(entry), answer)};
-}
-
 QString CalculationScoreText(std::int16_t score) {
     return NumberText(score) + u"  てん "_s;
 }

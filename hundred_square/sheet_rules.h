@@ -7,7 +7,7 @@
 #include "numbers.h"
 
 // What the hundred-square windows decide without widgets: how a calculation sheet is laid out, what a
-// box asks for, and how a box of either window scores at grading.
+// box asks for, and the score texts.
 
 enum class Operation { Addition, Subtraction };
 
@@ -23,17 +23,6 @@ void LayOutCalculationSheet(Operation operation, int level, RandomGenerator& ran
 
 // The answer of the box where a column number meets a row number.
 float CalculationAnswer(Operation operation, float columnNumber, float rowNumber);
-
-// How one box scores at grading, and whether its correct answer replaces the entry.
-struct BoxGrade {
-    int points;
-    bool corrected;
-};
-// The calculation sheet: a point for a right box; every other box is corrected, an empty one too.
-BoxGrade GradeCalculationBox(const QString& entry, float answer);
-// The word problems: ten points for a right box; corrected only where the entry reads another value,
-// so that an empty box of a problem never shown stays empty.
-BoxGrade GradeWordProblemBox(const QString& entry, float answer);
 
 QString CalculationScoreText(std::int16_t score);
 QString WordProblemScoreText(std::int16_t score);

@@ -60,13 +60,12 @@ void Form8::StartSheet() {
 void Form8::GradeSheet() {
     Counter->Stop();
     vars.Score = 0;
-    for (int c = 0; c < 10; ++c) {
-        for (int r = 0; r < 10; ++r) {
-            const BoxGrade grade = GradeWordProblemBox(Grid.box(r, c)->text(), Grid.CorrectAnswer(r, c));
-            vars.Score = static_cast<std::int16_t>(vars.Score + grade.points);
-            if (grade.corrected) Grid.WriteCorrection(r, c);
-        }
-    }
+    // Only an entry that reads another value is corrected, so an empty box of a problem never shown
+    // stays empty.
+    Grid.ForEachBoxInGradingOrder([this](int r, int c) {
+        if (Grid.IsRightBox(r, c)) vars.Score = static_cast<std::int16_t>(vars.Score + 10);
+        if (Grid.ReadsOtherThanAnswer(r, c)) Grid.WriteCorrection(r, c);
+    });
     Label9->setText(WordProblemScoreText(vars.Score));
 }
 
