@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QTest>
 
 #include "calculation_sheet.h"
@@ -41,6 +42,26 @@ private slots:
         row(6, "Label1_3", {1080 + 1800, 1200, 735, 375});
         row(6, "Label1_10", {480, 1200, 615, 375});
         row(6, "Label2_9", {480, 1560 + 3240, 615, 375});
+        // Each window's own controls beside the grid; the options stand inside their frames.
+        row(5, "Command1", {7560, 600, 855, 375});
+        row(5, "Command3", {3360, 6840, 855, 375});
+        row(5, "Frame1", {7560, 2520, 1335, 1455});
+        row(5, "Option1", {120, 360, 1095, 285});
+        row(5, "Option2", {120, 840, 1095, 315});
+        row(5, "Frame2", {7560, 4200, 1215, 1335});
+        row(5, "Option5", {120, 240, 975, 285});
+        row(5, "Option6", {120, 600, 975, 285});
+        row(5, "Option7", {120, 960, 975, 255});
+        row(5, "Label3", {960, 5520, 3600, 1200});
+        row(5, "Label9", {4320, 6840, 1215, 495});
+        row(5, "Shape5_0", {1560, 7440, 255, 255});
+        row(5, "Shape5_3", {2280, 7200, 255, 255});
+        row(6, "Label3", {1080, 5400, 4200, 1200});
+        row(6, "Label9", {4440, 6960, 1215, 495});
+        row(6, "Command1", {7680, 840, 855, 375});
+        row(6, "Command3", {3480, 6960, 855, 375});
+        row(6, "Shape5_0", {1680, 7560, 255, 255});
+        row(6, "Shape5_3", {2400, 7320, 255, 255});
     }
     void places() {
         QFETCH(int, launchIndex);
@@ -51,6 +72,76 @@ private slots:
         QWidget* widget = control<QWidget>(form, name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), toPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
+    }
+
+    // The captions at design, and the labels that no start has written yet.
+    void designTexts_data() {
+        QTest::addColumn<int>("launchIndex");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const auto row = [](int launch, const char* name, const QString& text) {
+            QTest::addRow("Form%d %s", launch + 2, name) << launch << QString::fromLatin1(name) << text;
+        };
+        row(5, "Command1", u"スタート"_s);
+        row(5, "Command3", u"さいてん"_s);
+        row(5, "Frame1", u"えらんでね"_s);
+        row(5, "Option1", u"たしざん"_s);
+        row(5, "Option2", u"ひきざん"_s);
+        row(5, "Frame2", u"レベル"_s);
+        row(5, "Option5", u"ﾚﾍﾞﾙ１"_s);
+        row(5, "Option6", u"ﾚﾍﾞﾙ２"_s);
+        row(5, "Option7", u"ﾚﾍﾞﾙ３"_s);
+        row(5, "Label9", QString());
+        row(5, "Label1_10", QString());
+        row(6, "Command1", u"スタート"_s);
+        row(6, "Command3", u"さいてん"_s);
+        row(6, "Label9", QString());
+        row(6, "Label1_10", QString());
+        row(6, "Label2_0", QString());
+    }
+    void designTexts() {
+        QFETCH(int, launchIndex);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Program program;
+        QWidget* widget = control<QWidget>(program.launch(launchIndex), name);
+        QVERIFY(widget);
+        const auto* frame = qobject_cast<QGroupBox*>(widget);
+        QCOMPARE(frame ? frame->title() : textOf(widget), text);
+        QVERIFY(widget->isVisibleTo(widget->window()));
+        QVERIFY(widget->isEnabled());
+    }
+
+    // The prompt and score labels: background, text colour, border and font of each window's design.
+    void labelLooks_data() {
+        QTest::addColumn<int>("launchIndex");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<double>("points");
+        QTest::newRow("Form7 prompt") << 5 << u"Label3"_s << kit::rgb(0xFFFFFF) << kit::rgb(0x0000C0) << 12.0;
+        QTest::newRow("Form7 score") << 5 << u"Label9"_s << kit::rgb(0xFFC0FF)
+                                     << QApplication::palette().color(QPalette::WindowText) << 12.0;
+        QTest::newRow("Form8 prompt") << 6 << u"Label3"_s << kit::rgb(0xFFFFFF) << kit::rgb(0xFF0000) << 9.75;
+        QTest::newRow("Form8 score") << 6 << u"Label9"_s << kit::rgb(0xFFC0FF)
+                                     << QApplication::palette().color(QPalette::WindowText) << 12.0;
+    }
+    void labelLooks() {
+        QFETCH(int, launchIndex);
+        QFETCH(QString, name);
+        QFETCH(QColor, back);
+        QFETCH(QColor, ink);
+        QFETCH(double, points);
+        Program program;
+        auto* label = control<kit::Label>(program.launch(launchIndex), name);
+        QVERIFY(label);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), back);
+        QCOMPARE(label->palette().color(QPalette::WindowText), ink);
+        QVERIFY(label->hasBorder());
+        QCOMPARE(label->font().pointSizeF(), points);
+        QVERIFY(label->font().bold());
+        QVERIFY(label->wordWrap());
     }
 
     void looks() {

@@ -188,6 +188,32 @@ private slots:
         renderToPng(form, u"Form8_graded"_s);
     }
 
+    // Every box is wired to its own problem; all hundred answered right score 1000, past the 100 the
+    // prompt speaks of.
+    void everyBoxShowsItsOwnProblem() {
+        Program program;
+        Form8* form = openProblems(program);
+        QVERIFY(form);
+        click(form->Command1);
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c) {
+                kit::TextBox* box = gridBox(form, r, c);
+                clickBox(box);
+                QCOMPARE(textOf(form->Label3), problemText(r, c));
+                QCOMPARE(form->vars.CorrectAnswers[r][c], float(WordProblemAt(r, c).answer));
+                QCOMPARE(QApplication::focusWidget(), box);
+                QTest::keyClicks(box, QString::number(WordProblemAt(r, c).answer));
+            }
+        click(form->Command3);
+        QCOMPARE(textOf(form->Label9), scoreText(1000));
+        QCOMPARE(inkOf(gridBox(form, 9, 9)), kInk);
+        // The unused row and column of the answers stay 0.
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(form->vars.CorrectAnswers[10][i], 0.0f);
+            QCOMPARE(form->vars.CorrectAnswers[i][10], 0.0f);
+        }
+    }
+
     // The second grading finds every correction right: it counts every box that is not empty.
     void gradingTwiceCountsEveryBoxNotEmpty() {
         Program program;
