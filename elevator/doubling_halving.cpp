@@ -1,14 +1,15 @@
 #include "doubling_halving.h"
 
-#include <QApplication>
-
 #include "elevator_chains.h"
 #include "registry.h"
+#include "system_colours.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using elevator::SystemWindow;
+using elevator::SystemWindowText;
 using kit::Look;
 
 // The doubling column: floor k's sign, number and rule lie 720 below floor k - 1's.
@@ -24,13 +25,6 @@ constexpr std::array<int, 8> kBracket{11, 10, 9, 8, 7, 6, 12, 13};
 constexpr std::array<int, 8> kHalvingRule{11, 10, 9, 8, 7, 2, 12, 13};
 // Two of the correct-answer labels sit lower than their boxes.
 constexpr std::array<int, 7> kHalvingAnswerTop{2760, 3240, 3720, 4320, 4680, 5160, 5760};
-
-QColor SystemWindow() {
-    return QApplication::palette().color(QPalette::Base);
-}
-QColor SystemWindowText() {
-    return QApplication::palette().color(QPalette::WindowText);
-}
 
 }  // namespace
 
@@ -63,8 +57,9 @@ Form9::Form9(Registry& registry)
                           Look::opaque(0xFFFFFF).mincho(8.25));
     Option1->setChecked(true);
     Option5->setChecked(true);
-    Frame1->setVisible(false);
-    Frame2->setVisible(false);
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{Frame1, Option1, Option2, Frame2, Option5, Option6, Option7})
+        hidden->setVisible(false);
 
     const Look baseLook = Look::opaque(0x80FFFF).rightAligned().gothic(14.25);
     const Look signLook = Look::opaque(0xFFFFFF).gothic(14.25);

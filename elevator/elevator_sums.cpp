@@ -1,13 +1,14 @@
 #include "elevator_sums.h"
 
-#include <QApplication>
-
 #include "registry.h"
+#include "system_colours.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using elevator::SystemWindow;
+using elevator::SystemWindowText;
 using kit::Look;
 
 // The places of one column; the right column's signs count down from 11 and its rules are numbered
@@ -25,14 +26,6 @@ constexpr ColumnPlaces kRight{
 constexpr int kStartTop = 1920;
 constexpr int kFloorTop = 2280;  // floor 1; each floor lies 720 below the one above
 constexpr int kFloorPitch = 720;
-
-// The system's window colour and window-text colour, for controls the design leaves to the system.
-QColor SystemWindow() {
-    return QApplication::palette().color(QPalette::Base);
-}
-QColor SystemWindowText() {
-    return QApplication::palette().color(QPalette::WindowText);
-}
 
 }  // namespace
 
