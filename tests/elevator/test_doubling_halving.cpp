@@ -2,23 +2,16 @@
 #include <memory>
 
 #include "doubling_halving.h"
+#include "elevator_checks.h"
 #include "test_support.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using namespace elevator_checks;
+
 constexpr int kLaunch = 7;
-
-QRect LineSpan(QWidget* line) {
-    return line->geometry().adjusted(1, 1, -1, -1);
-}
-
-QStringList Texts(const auto& controls) {
-    QStringList texts;
-    for (QWidget* w : controls) texts << textOf(w);
-    return texts;
-}
 
 QStringList Numbers(std::initializer_list<int> values) {
     QStringList texts;
@@ -28,11 +21,6 @@ QStringList Numbers(std::initializer_list<int> values) {
 
 // The thirteen answers of the sheet with a = 2 and b = 5.
 const QStringList kAnswers = Numbers({4, 8, 16, 32, 64, 128, 640, 320, 160, 80, 40, 20, 10});
-
-QStringList With(QStringList entries, qsizetype box, const QString& text) {
-    entries[box] = text;
-    return entries;
-}
 
 }  // namespace
 
@@ -125,8 +113,10 @@ private slots:
         Form9* form = open();
         QVERIFY(form);
         // The pupil can neither see nor change the operation and the level.
-        QVERIFY(!form->Frame1->isVisible());
-        QVERIFY(!form->Frame2->isVisible());
+        for (QWidget* hidden :
+             std::initializer_list<QWidget*>{form->Frame1, form->Option1, form->Option2, form->Frame2,
+                                             form->Option5, form->Option6, form->Option7})
+            QVERIFY(hidden->isHidden());
         QVERIFY(form->Option1->isChecked());
         QVERIFY(form->Option5->isChecked());
         QCOMPARE(form->Label1[0]->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0xFF));
@@ -138,6 +128,127 @@ private slots:
         for (kit::TextBox* box : form->Text1) QVERIFY(box->isMultiLine());
         QVERIFY(!form->Counter->Timer1->isActive());
         QCOMPARE(program->random().seedings(), 1);
+    }
+
+    void looks_data() {
+        AddLookColumns();
+        const QColor white(0xFFFFFFu), red(0xFF0000u), cyan(0x80FFFFu);
+        const QColor text = SystemWindowText();
+        const QColor boxText = QApplication::palette().color(QPalette::Text);
+        const int left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
+        QTest::newRow("prompt, red") << u"Label3"_s << u"mincho"_s << 9.75 << true << white << red << left
+                                     << true;
+        QTest::newRow("score label") << u"Label17"_s << u"gothic"_s << 9.75 << true << QColor(0xFF8080u)
+                                     << text << centre << false;
+        QTest::newRow("base a") << u"Label1_0"_s << u"gothic"_s << 14.25 << true << cyan << text << right
+                                << false;
+        QTest::newRow("multiplier") << u"Label1_3"_s << u"gothic"_s << 14.25 << true << white << text << right
+                                    << false;
+        QTest::newRow("top number") << u"Label1_7"_s << u"gothic"_s << 14.25 << true << cyan << text << right
+                                    << false;
+        QTest::newRow("divisor") << u"Label1_8"_s << u"gothic"_s << 14.25 << true << white << text << right
+                                 << false;
+        QTest::newRow("last quotient")
+            << u"Label1_16"_s << u"gothic"_s << 14.25 << true << white << text << right << false;
+        QTest::newRow("sign") << u"Label2_0"_s << u"gothic"_s << 14.25 << true << white << text << left
+                              << false;
+        QTest::newRow("row 1 bracket")
+            << u"Label2_11"_s << u"gothic"_s << 18.0 << true << white << text << left << false;
+        QTest::newRow("row 8 bracket")
+            << u"Label2_13"_s << u"gothic"_s << 18.0 << true << white << text << left << false;
+        QTest::newRow("first box, white")
+            << u"Text1_0"_s << u"gothic"_s << 14.25 << true << white << boxText << right << false;
+        QTest::newRow("floor 6 box") << u"Text1_5"_s << u"gothic"_s << 14.25 << true << SystemWindow()
+                                     << boxText << right << false;
+        QTest::newRow("row 7 quotient box")
+            << u"Text1_12"_s << u"gothic"_s << 14.25 << true << SystemWindow() << boxText << right << false;
+        QTest::newRow("doubling answer")
+            << u"Label9_0"_s << u"gothic"_s << 11.25 << true << white << red << left << false;
+        QTest::newRow("halving answer")
+            << u"Label9_12"_s << u"gothic"_s << 11.25 << true << white << red << left << false;
+    }
+    void looks() {
+        Form9* form = open();
+        QVERIFY(form);
+        CheckLook(form);
+    }
+
+    // Every floor of the doubling column, with its control indices.
+    void doublingFloors_data() {
+        QTest::addColumn<int>("floor");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("boxTop");
+        QTest::addColumn<int>("answerTop");
+        QTest::newRow("floor 1") << 1 << 0 << 2280 << 2640 << 2760;
+        QTest::newRow("floor 2") << 2 << 1 << 3000 << 3360 << 3480;
+        QTest::newRow("floor 3") << 3 << 3 << 3720 << 4080 << 4200;
+        QTest::newRow("floor 4") << 4 << 4 << 4440 << 4800 << 4920;
+        QTest::newRow("floor 5") << 5 << 5 << 5160 << 5520 << 5640;
+        QTest::newRow("floor 6") << 6 << 6 << 5880 << 6240 << 6360;
+    }
+    void doublingFloors() {
+        QFETCH(int, floor);
+        QFETCH(int, rule);
+        QFETCH(int, top);
+        QFETCH(int, boxTop);
+        QFETCH(int, answerTop);
+        Form9* form = open();
+        QVERIFY(form);
+        QCOMPARE(control<QWidget>(form, kit::indexed("Label2", floor - 1))->geometry(),
+                 toPixels({480, top, 255, 255}));
+        QCOMPARE(control<QWidget>(form, kit::indexed("Label1", floor))->geometry(),
+                 toPixels({840, top, 1215, 375}));
+        QCOMPARE(LineSpan(control<QWidget>(form, kit::indexed("Line2", rule))),
+                 QRect(toPixels(480, boxTop), toPixels(2160, boxTop)));
+        QCOMPARE(control<QWidget>(form, kit::indexed("Text1", floor - 1))->geometry(),
+                 toPixels({720, boxTop, 1335, 345}));
+        QCOMPARE(control<QWidget>(form, kit::indexed("Label9", floor - 1))->geometry(),
+                 toPixels({2160, answerTop, 975, 255}));
+    }
+
+    // Every row of the halving ladder, with its control indices; row 8's quotient is the base b.
+    void halvingRows_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("bracket");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("ruleY");
+        QTest::addColumn<int>("quotientTop");
+        QTest::addColumn<int>("answerTop");  // 0: no correct-answer label
+        QTest::newRow("row 1") << 1 << 11 << 11 << 2280 << 2640 << 2760 << 2760;
+        QTest::newRow("row 2") << 2 << 10 << 10 << 2760 << 3120 << 3240 << 3240;
+        QTest::newRow("row 3") << 3 << 9 << 9 << 3240 << 3600 << 3720 << 3720;
+        QTest::newRow("row 4") << 4 << 8 << 8 << 3720 << 4080 << 4200 << 4320;
+        QTest::newRow("row 5") << 5 << 7 << 7 << 4200 << 4560 << 4680 << 4680;
+        QTest::newRow("row 6") << 6 << 6 << 2 << 4680 << 5040 << 5160 << 5160;
+        QTest::newRow("row 7") << 7 << 12 << 12 << 5160 << 5520 << 5640 << 5760;
+        QTest::newRow("row 8") << 8 << 13 << 13 << 5640 << 6000 << 6120 << 0;
+    }
+    void halvingRows() {
+        QFETCH(int, row);
+        QFETCH(int, bracket);
+        QFETCH(int, rule);
+        QFETCH(int, top);
+        QFETCH(int, ruleY);
+        QFETCH(int, quotientTop);
+        QFETCH(int, answerTop);
+        Form9* form = open();
+        QVERIFY(form);
+        QCOMPARE(control<QWidget>(form, kit::indexed("Label1", 7 + row))->geometry(),
+                 toPixels({3360, top, 375, 375}));
+        QCOMPARE(control<QWidget>(form, kit::indexed("Label2", bracket))->geometry(),
+                 toPixels({3720, top, 255, 375}));
+        QCOMPARE(LineSpan(control<QWidget>(form, kit::indexed("Line2", rule))),
+                 QRect(toPixels(3720, ruleY), toPixels(5400, ruleY)));
+        if (row == 8) {
+            QCOMPARE(form->Label1[16]->geometry(), toPixels({4800, quotientTop, 375, 375}));
+            return;
+        }
+        QCOMPARE(control<QWidget>(form, kit::indexed("Text1", 5 + row))->geometry(),
+                 toPixels({3960, quotientTop, 1335, 345}));
+        QCOMPARE(control<QWidget>(form, kit::indexed("Label9", 5 + row))->geometry(),
+                 toPixels({5400, answerTop, 975, 255}));
     }
 
     void sheets_data() {

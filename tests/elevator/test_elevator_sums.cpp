@@ -2,6 +2,7 @@
 #include <QTest>
 #include <memory>
 
+#include "elevator_checks.h"
 #include "elevator_sums.h"
 #include "test_support.h"
 
@@ -9,29 +10,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using namespace elevator_checks;
+
 constexpr int kLaunch = 4;
-
-// A horizontal line's two ends, in pixels, from its padded bounds.
-QRect LineSpan(QWidget* line) {
-    return line->geometry().adjusted(1, 1, -1, -1);
-}
-
-QStringList Texts(const auto& controls) {
-    QStringList texts;
-    for (QWidget* w : controls) texts << textOf(w);
-    return texts;
-}
 
 // The chains of the fixed sheet the grading tests lay out: left step 3, right step 5.
 const QStringList kAdditionAnswers{u"6"_s,  u"9"_s,  u"12"_s, u"15"_s, u"18"_s, u"21"_s,
                                    u"10"_s, u"15"_s, u"20"_s, u"25"_s, u"30"_s, u"35"_s};
 const QStringList kSubtractionAnswers{u"15"_s, u"12"_s, u"9"_s,  u"6"_s,  u"3"_s, u"0"_s,
                                       u"25"_s, u"20"_s, u"15"_s, u"10"_s, u"5"_s, u"0"_s};
-
-QStringList With(QStringList entries, qsizetype box, const QString& text) {
-    entries[box] = text;
-    return entries;
-}
 
 }  // namespace
 
@@ -135,6 +122,111 @@ private slots:
         QVERIFY(form->Option1->palette().color(QPalette::WindowText) != QColor(0x00, 0x00, 0xC0));
         QVERIFY(!form->Counter->Timer1->isActive());
         QCOMPARE(program->random().seedings(), 1);
+    }
+
+    void looks_data() {
+        AddLookColumns();
+        const QColor white(0xFFFFFFu), red(0xFF0000u);
+        const int left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
+        const QColor text = SystemWindowText();
+        QTest::newRow("prompt") << u"Label3"_s << u"mincho"_s << 9.75 << true << white << text << left
+                                << true;
+        QTest::newRow("score label") << u"Label17"_s << u"gothic"_s << 9.75 << true << QColor(0xFF8080u)
+                                     << text << centre << false;
+        QTest::newRow("mode frame, blue caption") << u"Frame1"_s << u"mincho"_s << 8.25 << false
+                                                  << QColor(0xC0C0FFu) << QColor(0x0000C0u) << 0 << false;
+        QTest::newRow("addition option on white")
+            << u"Option1"_s << u"mincho"_s << 9.0 << true << white << text << 0 << false;
+        QTest::newRow("subtraction option on the system's window colour")
+            << u"Option2"_s << u"mincho"_s << 9.0 << true << SystemWindow() << text << 0 << false;
+        QTest::newRow("level frame, black caption") << u"Frame2"_s << u"mincho"_s << 8.25 << false
+                                                    << QColor(0xC0C0FFu) << QColor(0x000000u) << 0 << false;
+        QTest::newRow("level 1") << u"Option5"_s << u"mincho"_s << 8.25 << true << white << text << 0
+                                 << false;
+        QTest::newRow("level 3") << u"Option7"_s << u"mincho"_s << 8.25 << true << white << text << 0
+                                 << false;
+        QTest::newRow("left start") << u"Label1_0"_s << u"gothic"_s << 12.0 << true << white << text << right
+                                    << false;
+        QTest::newRow("right floor 6 number")
+            << u"Label1_13"_s << u"gothic"_s << 12.0 << true << white << text << right << false;
+        QTest::newRow("left floor 1 sign")
+            << u"Label2_0"_s << u"gothic"_s << 12.0 << true << white << text << left << false;
+        QTest::newRow("right floor 6 sign")
+            << u"Label2_6"_s << u"gothic"_s << 12.0 << true << white << text << left << false;
+        QTest::newRow("left floor 1 box") << u"Text1_0"_s << u"gothic"_s << 12.0 << true << SystemWindow()
+                                          << QApplication::palette().color(QPalette::Text) << right << false;
+        QTest::newRow("right floor 6 box") << u"Text1_11"_s << u"gothic"_s << 12.0 << true << SystemWindow()
+                                           << QApplication::palette().color(QPalette::Text) << right << false;
+        QTest::newRow("left floor 1 answer")
+            << u"Label9_0"_s << u"gothic"_s << 9.0 << true << white << red << left << false;
+        QTest::newRow("right floor 6 answer")
+            << u"Label9_11"_s << u"gothic"_s << 9.0 << true << white << red << left << false;
+    }
+    void looks() {
+        Form6* form = open();
+        QVERIFY(form);
+        CheckLook(form);
+    }
+
+    // Every floor of both columns, with the control indices the design gives each one.
+    void floors_data() {
+        QTest::addColumn<bool>("rightColumn");
+        QTest::addColumn<QStringList>("names");  // sign, number label, rule, box, correct-answer label
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("boxTop");
+        QTest::addColumn<int>("answerTop");
+        const auto names = [](int sign, int number, int rule, int box) {
+            return QStringList{kit::indexed("Label2", sign), kit::indexed("Label1", number),
+                               kit::indexed("Line2", rule), kit::indexed("Text1", box),
+                               kit::indexed("Label9", box)};
+        };
+        QTest::newRow("left 1") << false << names(0, 1, 0, 0) << 2280 << 2640 << 2760;
+        QTest::newRow("left 2") << false << names(1, 2, 1, 1) << 3000 << 3360 << 3480;
+        QTest::newRow("left 3") << false << names(2, 3, 3, 2) << 3720 << 4080 << 4200;
+        QTest::newRow("left 4") << false << names(3, 4, 4, 3) << 4440 << 4800 << 4920;
+        QTest::newRow("left 5") << false << names(4, 5, 5, 4) << 5160 << 5520 << 5640;
+        QTest::newRow("left 6") << false << names(5, 6, 6, 5) << 5880 << 6240 << 6360;
+        QTest::newRow("right 1") << true << names(11, 8, 11, 6) << 2280 << 2640 << 2760;
+        QTest::newRow("right 2") << true << names(10, 9, 10, 7) << 3000 << 3360 << 3480;
+        QTest::newRow("right 3") << true << names(9, 10, 9, 8) << 3720 << 4080 << 4200;
+        QTest::newRow("right 4") << true << names(8, 11, 8, 9) << 4440 << 4800 << 4920;
+        QTest::newRow("right 5") << true << names(7, 12, 7, 10) << 5160 << 5520 << 5640;
+        QTest::newRow("right 6") << true << names(6, 13, 2, 11) << 5880 << 6240 << 6360;
+    }
+    void floors() {
+        QFETCH(bool, rightColumn);
+        QFETCH(QStringList, names);
+        QFETCH(int, top);
+        QFETCH(int, boxTop);
+        QFETCH(int, answerTop);
+        Form6* form = open();
+        QVERIFY(form);
+        const int shift = rightColumn ? 3720 - 480 : 0;
+        QCOMPARE(control<QWidget>(form, names[0])->geometry(), toPixels({480 + shift, top, 255, 255}));
+        QCOMPARE(control<QWidget>(form, names[1])->geometry(), toPixels({840 + shift, top, 1215, 375}));
+        QCOMPARE(LineSpan(control<QWidget>(form, names[2])),
+                 QRect(toPixels(480 + shift, boxTop), toPixels(2160 + shift, boxTop)));
+        QCOMPARE(control<QWidget>(form, names[3])->geometry(), toPixels({840 + shift, boxTop, 1215, 345}));
+        QCOMPARE(control<QWidget>(form, names[4])->geometry(), toPixels({2160 + shift, answerTop, 975, 255}));
+    }
+
+    // A new sheet takes away the last grading: score, correct answers and the pupil's entries.
+    void startClearsTheLastGrading() {
+        Form6* form = open();
+        QVERIFY(form);
+        startFixedSheet(form, false);
+        type(form, kAdditionAnswers);
+        click(form->Command3);
+        QCOMPARE(form->Label17->text(), u"100  てん "_s);
+        program->random().pushDraw(9, 1, 2);
+        program->random().pushDraw(9, 1, 8);
+        click(form->Command1);
+        QCOMPARE(form->vars.Score, 0);
+        QCOMPARE(form->Label17->text(), QString());
+        QCOMPARE(Texts(form->Label9), QStringList(12));
+        QCOMPARE(Texts(form->Text1), QStringList(12));
+        QCOMPARE(form->Label1[0]->text(), u"2"_s);
+        QCOMPARE(form->Label1[13]->text(), u"8"_s);
     }
 
     // Each case draws the left step, then the right one; raw values show which range each comes from.
