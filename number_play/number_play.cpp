@@ -1,5 +1,6 @@
 #include "number_play.h"
 
+#include <QApplication>
 #include <QShortcut>
 #include <vector>
 
@@ -69,20 +70,25 @@ Form2::Form2(Registry& registry)
         Label3[i] =
             kit::label(this, kit::indexed("Label3", i), CountingBoxPlace(i), countingBox, NumberText(i + 1));
 
-    const QColor black(Qt::black);
+    // A thin border follows the system's window-text colour, as the lines do.
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     const QColor red = kit::rgb(0xFF0000), green = kit::rgb(0x00FF00), yellow = kit::rgb(0xFFFF00);
     const QColor dark = kit::rgb(0x404040);
-    Shape3[0] = kit::shape(this, u"Shape3_0"_s, Shape::Kind::Oval, {1080, 2640, 735, 255}, red, black);
-    Shape4[5] = kit::shape(this, u"Shape4_5"_s, Shape::Kind::Circle, {1320, 2160, 255, 375}, green, black);
+    Shape3[0] = kit::shape(this, u"Shape3_0"_s, Shape::Kind::Oval, {1080, 2640, 735, 255}, red, windowText);
+    Shape4[5] =
+        kit::shape(this, u"Shape4_5"_s, Shape::Kind::Circle, {1320, 2160, 255, 375}, green, windowText);
     Shape4[1] = kit::shape(this, u"Shape4_1"_s, Shape::Kind::Circle, {1560, 1920, 255, 255}, dark, dark);
     Shape4[3] = kit::shape(this, u"Shape4_3"_s, Shape::Kind::Circle, {960, 1920, 255, 255}, dark, dark);
     Shape2[1] =
         kit::shape(this, u"Shape2_1"_s, Shape::Kind::Rectangle, {3480, 3120, 1215, 1215}, red, std::nullopt);
     Shape2[0] =
         kit::shape(this, u"Shape2_0"_s, Shape::Kind::Rectangle, {3480, 4320, 1215, 1215}, red, std::nullopt);
-    Shape4[0] = kit::shape(this, u"Shape4_0"_s, Shape::Kind::Circle, {240, 1680, 495, 495}, yellow, black);
-    Shape4[2] = kit::shape(this, u"Shape4_2"_s, Shape::Kind::Circle, {2040, 1680, 495, 495}, yellow, black);
-    Shape4[4] = kit::shape(this, u"Shape4_4"_s, Shape::Kind::Circle, {2160, 3600, 255, 375}, green, black);
+    Shape4[0] =
+        kit::shape(this, u"Shape4_0"_s, Shape::Kind::Circle, {240, 1680, 495, 495}, yellow, windowText);
+    Shape4[2] =
+        kit::shape(this, u"Shape4_2"_s, Shape::Kind::Circle, {2040, 1680, 495, 495}, yellow, windowText);
+    Shape4[4] =
+        kit::shape(this, u"Shape4_4"_s, Shape::Kind::Circle, {2160, 3600, 255, 375}, green, windowText);
     Shape5[0] =
         kit::shape(this, u"Shape5_0"_s, Shape::Kind::Rectangle, {3480, 3480, 255, 255}, red, std::nullopt);
     Shape5[1] =
@@ -93,8 +99,9 @@ Form2::Form2(Registry& registry)
         kit::shape(this, u"Shape5_3"_s, Shape::Kind::Rectangle, {4200, 3240, 255, 255}, red, std::nullopt);
     Shape5[4] =
         kit::shape(this, u"Shape5_4"_s, Shape::Kind::Rectangle, {4440, 3480, 255, 255}, red, std::nullopt);
-    Shape1 = kit::shape(this, u"Shape1"_s, Shape::Kind::Circle, {600, 1680, 1575, 1575}, yellow, black);
-    Shape3[1] = kit::shape(this, u"Shape3_1"_s, Shape::Kind::Oval, {480, 3000, 1815, 2655}, green, black);
+    Shape1 = kit::shape(this, u"Shape1"_s, Shape::Kind::Circle, {600, 1680, 1575, 1575}, yellow, windowText);
+    Shape3[1] =
+        kit::shape(this, u"Shape3_1"_s, Shape::Kind::Oval, {480, 3000, 1815, 2655}, green, windowText);
 
     std::vector<QWidget*> order{Shape3[0], Shape4[5], Shape4[1], Shape4[3], Shape2[1], Shape2[0],
                                 Shape4[0], Shape4[2], Shape4[4], Label1,    Label2};
