@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "design_table.h"
 #include "figures.h"
 #include "stacking.h"
 #include "test_support.h"
@@ -82,6 +83,139 @@ private slots:
         QCOMPARE(form->Shape5[0]->borderColour(), std::nullopt);
         QCOMPARE(form->Shape4[3]->borderColour(), std::optional<QColor>(kit::rgb(0x404040)));
         QVERIFY(QImage(renderToPng(form, u"Form3_design_state"_s)).size() == form->size());
+    }
+
+    // Every control of the design table: place, look and design text.
+    void designTable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<DesignRow>("row");
+        const QColor white = kit::rgb(0xFFFFFF), pink = kit::rgb(0xFFC0FF), blue = kit::rgb(0xC0C0FF);
+        const QColor windowColour = QApplication::palette().color(QPalette::Base);
+        const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
+        auto add = [](const char* name, const DesignRow& row) {
+            QTest::newRow(name) << QString::fromLatin1(name) << row;
+        };
+        add("Label1",
+            {{1920, 720, 4095, 720}, white, {}, 9.75, true, left, true, u"かいし ぼたん おしてね"_s});
+        add("Command1", {{7560, 1080, 855, 375}, {}, {}, 9, true, left, false, u"かいし"_s});
+        add("Command4", {{7560, 1560, 855, 375}, {}, {}, 9, true, left, false, u"つぎへ"_s});
+        add("Command3", {{7560, 2040, 855, 375}, {}, {}, 9, true, left, false, u"やめる"_s});
+        add("Label9", {{6960, 3120, 975, 255}, pink, {}, 9.75, true, left, true, u"さいてん"_s});
+        add("Text1", {{6720, 3480, 1575, 375}, pink, {}, 9, true, left, false, {}});
+        add("Label6_0", {{4800, 3960, 255, 255}, white, {}, 0, false, centre, false, u"2"_s});
+        add("Label6_4", {{1920, 3960, 255, 255}, white, {}, 0, false, centre, false, u"10"_s});
+        add("Label3_0", {{1440, 4680, 375, 375}, white, {}, 18, false, left, false, u"＋"_s});
+        add("Label4", {{360, 5280, 1215, 495},
+                       white,
+                       QApplication::palette().color(QPalette::ButtonText),
+                       15.75,
+                       true,
+                       left,
+                       false,
+                       {}});
+        add("Text2", {{7320, 4320, 495, 375}, windowColour, {}, 12, true, right, false, {}});
+        add("Label3_1", {{6840, 4680, 375, 375}, white, {}, 18, false, left, false, u"＋"_s});
+        add("Text3", {{7320, 4680, 495, 375}, windowColour, {}, 12, true, right, false, {}});
+        add("Text4", {{7080, 5280, 735, 375}, windowColour, {}, 12, true, right, false, {}});
+        add("Label5", {{6120, 5280, 735, 255}, white, {}, 9, true, left, false, {}});
+        add("Label2", {{960, 6360, 615, 255}, blue, {}, 0, false, left, false, u"ボタン"_s});
+        add("Command2_0", {{960, 6720, 375, 375}, {}, {}, 9.75, true, left, false, u"0"_s});
+        add("Command2_10", {{5760, 6720, 375, 375}, {}, {}, 9.75, true, left, false, u"10"_s});
+        add("Command2_11", {{1440, 7200, 375, 375}, {}, {}, 9.75, true, left, false, u"11"_s});
+        add("Command2_20", {{5760, 7200, 375, 375}, {}, {}, 9.75, true, left, false, u"20"_s});
+        add("Frame1",
+            {{6720, 6240, 1215, 855}, blue, kit::rgb(0x0000FF), 0, true, left, false, u"えらんでね"_s});
+        add("Option1", {{120, 240, 975, 165}, white, {}, 9, true, left, false, u"たし算"_s});
+        add("Option2", {{120, 600, 975, 165}, white, {}, 9, true, left, false, u"ひき算"_s});
+        add("Command5", {{0, 7200, 855, 375}, {}, {}, 8.25, true, left, false, u"いんさつ"_s});
+    }
+    void designTable() {
+        QFETCH(QString, name);
+        QFETCH(DesignRow, row);
+        Program program;
+        Form3* form = open(program);
+        VerifyDesignRow(form, name, row);
+    }
+
+    // The mascot and the rows of circles at design.
+    void shapes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<ShapeRow>("row");
+        using Kind = kit::Shape::Kind;
+        const QColor red = kit::rgb(0xFF0000), green = kit::rgb(0x00FF00), yellow = kit::rgb(0xFFFF00),
+                     black = kit::rgb(0x000000), dark = kit::rgb(0x404040);
+        const std::optional<QColor> thin = ThinBorder(), none;
+        auto add = [](const char* name, const ShapeRow& row) {
+            QTest::newRow(name) << QString::fromLatin1(name) << row;
+        };
+        add("Shape7_0", {Kind::Oval, yellow, black, {480, 3720, 495, 735}});
+        add("Shape7_1", {Kind::Oval, yellow, thin, {1200, 3360, 495, 735}});
+        add("Shape4_0", {Kind::Circle, yellow, thin, {120, 1800, 495, 495}});
+        add("Shape4_2", {Kind::Circle, yellow, thin, {1080, 1680, 495, 495}});
+        add("Shape3_0", {Kind::Oval, red, thin, {720, 2760, 375, 135}});
+        add("Shape4_3", {Kind::Circle, black, dark, {1080, 2280, 135, 135}});
+        add("Shape4_1", {Kind::Circle, black, dark, {600, 2160, 135, 375}});
+        add("Shape4_5", {Kind::Circle, green, thin, {840, 2400, 135, 255}});
+        add("Shape1", {Kind::Circle, yellow, thin, {360, 1920, 1095, 1095}});
+        add("Shape3_1", {Kind::Oval, yellow, thin, {360, 2760, 1335, 1215}});
+        add("Shape5_0", {Kind::Circle, red, none, {5160, 4440, 255, 255}});
+        add("Shape5_9", {Kind::Circle, red, none, {1920, 4440, 255, 255}});
+        add("Shape6_0", {Kind::Circle, green, none, {5160, 4800, 255, 255}});
+        add("Shape6_9", {Kind::Circle, green, none, {1920, 4800, 255, 255}});
+        add("Shape2_0", {Kind::Circle, kit::rgb(0xC04000), thin, {5160, 5280, 255, 255}});
+        add("Shape2_10", {Kind::Circle, kit::rgb(0xC04000), thin, {5160, 5640, 255, 255}});
+        add("Shape2_19", {Kind::Circle, kit::rgb(0xC04000), thin, {1920, 5640, 255, 255}});
+    }
+    void shapes() {
+        QFETCH(QString, name);
+        QFETCH(ShapeRow, row);
+        Program program;
+        Form3* form = open(program);
+        VerifyShapeRow(form, name, row);
+    }
+
+    // The start button begins a game but keeps the last score text and verdict; nothing puts the
+    // mascot back, and the result caption stays once shown.
+    void startKeepsWhatTheLastGameLeft() {
+        Program program;
+        Form3* form = open(program);
+        poseAddition(program, form, 2, 2);
+        for (int i = 0; i < 3; ++i) press(form, 4);
+        for (int i = 0; i < 7; ++i) press(form, 1);
+        QCOMPARE(form->Text1->text(), u"30てん／100てん"_s);
+        QCOMPARE(form->Label1->text(), kEndPrompt);
+        poseAddition(program, form, 1, 1);
+        QCOMPARE(form->vars.Score, 0);
+        QCOMPARE(form->vars.AnswerCount, 0);
+        QCOMPARE(form->Text1->text(), u"30てん／100てん"_s);
+        QCOMPARE(form->Label4->text(), u"はずれ "_s);
+        QCOMPARE(form->Label5->text(), u"こたえ"_s);
+        QCOMPARE(form->Label1->text(), kAdditionPrompt);
+        QCOMPARE(leftOf(form, "Shape1"), 3360);
+        QCOMPARE(leftOf(form, "Shape4_0"), 3120);
+        QCOMPARE(form->Shape3[0]->place().top, 1900);
+        QCOMPARE(form->Shape3[1]->place().top, 2500);
+        press(form, 2);
+        QCOMPARE(form->Text1->text(), u"10てん／100てん"_s);
+        QCOMPARE(leftOf(form, "Shape1"), 3360);  // set again to the same left
+
+        // The next button empties only the verdict; back in addition both signs read plus again.
+        click(form->Option2);
+        program.random().pushDraw(9, 1, 4);
+        program.random().pushDraw(9, 1, 4);
+        click(form->Command4);
+        QCOMPARE(form->Label4->text(), QString());
+        QCOMPARE(form->Label5->text(), u"こたえ"_s);
+        QCOMPARE(form->Text1->text(), u"10てん／100てん"_s);
+        QCOMPARE(form->Label3[0]->text(), u"－"_s);
+        click(form->Option1);
+        program.random().pushDraw(5, 1, 3);
+        program.random().pushDraw(5, 1, 1);
+        click(form->Command4);
+        QCOMPARE(form->Label3[0]->text(), u"＋"_s);
+        QCOMPARE(form->Label3[1]->text(), u"＋"_s);
+        QCOMPARE(shownCount(form->Shape5), 3);
+        QCOMPARE(shownCount(form->Shape6), 1);
     }
 
     void question_data() {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "design_table.h"
 #include "number_play.h"
 #include "stacking.h"
 #include "test_support.h"
@@ -103,6 +104,85 @@ private slots:
         QVERIFY(QImage(renderToPng(form, u"Form2_design_state"_s)).size() == form->size());
     }
 
+    // Every control of the design table: place, look and design text.
+    void designTable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<DesignRow>("row");
+        const QColor white = kit::rgb(0xFFFFFF), blue = kit::rgb(0xC0C0FF), red = kit::rgb(0xFF0000);
+        const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter;
+        auto add = [](const char* name, const DesignRow& row) {
+            QTest::newRow(name) << QString::fromLatin1(name) << row;
+        };
+        add("Label1", {{2760, 1080, 4335, 720}, white, {}, 9.75, true, left, true, kOpeningPrompt});
+        add("Label4", {{2760, 2040, 1455, 615}, white, red, 18, true, centre, false, {}});
+        add("Command1", {{7200, 1200, 855, 375}, {}, {}, 9, true, left, false, u"スタート"_s});
+        add("Command4", {{7200, 1680, 855, 375}, {}, {}, 9, true, left, false, u"つぎへ"_s});
+        add("Command5", {{7200, 2040, 855, 375}, {}, {}, 9, true, left, false, u"さいてん"_s});
+        add("Label5", {{6600, 3000, 855, 255}, blue, {}, 9, true, left, false, u"てんすう"_s});
+        add("Text1", {{6600, 3360, 1695, 375}, white, {}, 9, true, left, false, {}});
+        add("Frame1",
+            {{6720, 4080, 1575, 975}, blue, kit::rgb(0x0000FF), 0, true, left, false, u"えらんでね"_s});
+        add("Option1", {{120, 240, 1335, 165}, white, {}, 8.25, true, left, false, u"かずあて １"_s});
+        add("Option2", {{120, 600, 1335, 165}, white, {}, 8.25, true, left, false, u"かずあて ２"_s});
+        add("Label2", {{6840, 5400, 615, 255}, blue, {}, 9, true, left, false, u"ボタン"_s});
+        add("Command2_6", {{6840, 5760, 375, 375}, {}, {}, 9, true, left, false, u"７"_s});
+        add("Command2_4", {{7320, 6240, 375, 375}, {}, {}, 9, true, left, false, u"５"_s});
+        add("Command2_2", {{7800, 6720, 375, 375}, {}, {}, 9, true, left, false, u"３"_s});
+        add("Command2_9", {{6840, 7200, 375, 375}, {}, {}, 9, true, left, false, u"０"_s});
+        add("Text2", {{5760, 6240, 975, 375}, kit::rgb(0xFFFF00), {}, 12, true, centre, false, {}});
+        add("Label10", {{5760, 6840, 735, 255}, white, {}, 9.75, true, centre, false, {}});
+        add("Label9", {{5760, 7080, 975, 375}, white, red, 12, true, centre, false, {}});
+        add("Command3", {{7320, 7200, 855, 375}, {}, {}, 9, true, left, false, u"やめる"_s});
+        add("Command6", {{7200, 7680, 975, 375}, {}, {}, 9, true, left, false, u"いんさつ"_s});
+        const QColor boxGreen = kit::rgb(0x80FF80), boxInk = kit::rgb(0x008000);
+        add("Label3_0", {{480, 5760, 375, 375}, boxGreen, boxInk, 9.75, false, centre, true, u"1"_s});
+        add("Label3_13", {{1920, 6240, 375, 375}, boxGreen, boxInk, 9.75, false, centre, true, u"14"_s});
+        add("Label3_49", {{4800, 7680, 375, 375}, boxGreen, boxInk, 9.75, false, centre, true, u"50"_s});
+    }
+    void designTable() {
+        QFETCH(QString, name);
+        QFETCH(DesignRow, row);
+        Program program;
+        Form2* form = open(program);
+        VerifyDesignRow(form, name, row);
+    }
+
+    // The mascot and the red squares at design.
+    void figureShapes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<ShapeRow>("row");
+        using Kind = kit::Shape::Kind;
+        const QColor red = kit::rgb(0xFF0000), green = kit::rgb(0x00FF00), yellow = kit::rgb(0xFFFF00),
+                     dark = kit::rgb(0x404040);
+        const std::optional<QColor> thin = ThinBorder(), none;
+        auto add = [](const char* name, const ShapeRow& row) {
+            QTest::newRow(name) << QString::fromLatin1(name) << row;
+        };
+        add("Shape3_0", {Kind::Oval, red, thin, {1080, 2640, 735, 255}});
+        add("Shape4_5", {Kind::Circle, green, thin, {1320, 2160, 255, 375}});
+        add("Shape4_1", {Kind::Circle, dark, dark, {1560, 1920, 255, 255}});
+        add("Shape4_3", {Kind::Circle, dark, dark, {960, 1920, 255, 255}});
+        add("Shape2_1", {Kind::Rectangle, red, none, {3480, 3120, 1215, 1215}});
+        add("Shape2_0", {Kind::Rectangle, red, none, {3480, 4320, 1215, 1215}});
+        add("Shape4_0", {Kind::Circle, yellow, thin, {240, 1680, 495, 495}});
+        add("Shape4_2", {Kind::Circle, yellow, thin, {2040, 1680, 495, 495}});
+        add("Shape4_4", {Kind::Circle, green, thin, {2160, 3600, 255, 375}});
+        add("Shape5_0", {Kind::Rectangle, red, none, {3480, 3480, 255, 255}});
+        add("Shape5_1", {Kind::Rectangle, red, none, {3720, 3240, 255, 255}});
+        add("Shape5_2", {Kind::Rectangle, red, none, {3960, 3480, 255, 255}});
+        add("Shape5_3", {Kind::Rectangle, red, none, {4200, 3240, 255, 255}});
+        add("Shape5_4", {Kind::Rectangle, red, none, {4440, 3480, 255, 255}});
+        add("Shape1", {Kind::Circle, yellow, thin, {600, 1680, 1575, 1575}});
+        add("Shape3_1", {Kind::Oval, green, thin, {480, 3000, 1815, 2655}});
+    }
+    void figureShapes() {
+        QFETCH(QString, name);
+        QFETCH(ShapeRow, row);
+        Program program;
+        Form2* form = open(program);
+        VerifyShapeRow(form, name, row);
+    }
+
     // Ten right answers in order, and the figure as each question leaves it.
     void figureGameOfTenRight() {
         Program program;
@@ -128,6 +208,10 @@ private slots:
             if (k > 0) click(form->Command4);
             QCOMPARE(form->Label1->text(), kQuestions[k].text);
             QCOMPARE(form->Label4->text(), QString());
+            QCOMPARE(form->Text2->text(), QString());
+            QCOMPARE(form->Label9->text(), QString());
+            // The next button leaves the caption of the correct answer; only the start empties it.
+            QCOMPARE(form->Label10->text(), k > 0 ? u"こたえ"_s : QString());
             QCOMPARE(placeOf(form->Shape2[0]).section(u' ', 0, 0), QString::fromLatin1(figures[k].lower));
             QCOMPARE(placeOf(form->Shape2[1]).section(u' ', 0, 0), QString::fromLatin1(figures[k].upper));
             QCOMPARE(placeOf(form->Shape1).section(u' ', 0, 0), QString::fromLatin1(figures[k].head));
@@ -160,8 +244,14 @@ private slots:
         QCOMPARE(placeOf(form->Shape1), u"600,1680 1575x1575"_s);
         QCOMPARE(placeOf(form->Shape3[0]), u"1080,2640 735x255"_s);
         QCOMPARE(form->Shape3[0]->kind(), kit::Shape::Kind::Oval);
+        QCOMPARE(*form->Shape3[0]->fillColour(), kit::rgb(0xFF0000));
         QCOMPARE(form->Text1->text(), QString());
         QCOMPARE(form->Label9->text(), QString());
+        QCOMPARE(form->Label10->text(), QString());
+        QCOMPARE(form->Label4->text(), QString());
+        QCOMPARE(form->Label1->text(), kQuestions[0].text);
+        QVERIFY(!form->Command1->isVisible());
+        QVERIFY(form->Command4->isVisible() && form->Command4->isEnabled());
     }
 
     // Once the mouth is a circle, a right answer makes it 400 across and a wrong one 100.
