@@ -36,6 +36,12 @@ inline int leftTwips(QWidget* w) {
     return w->x() * 15;
 }
 
+// A control's place in its parent, in twips.
+inline QRect placeTwips(QWidget* w) {
+    const QRect g = w->geometry();
+    return {g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15};
+}
+
 // Types every answer that a line of numbers names into the answer boxes.
 inline void typeAnswers(ProblemRows& rows, const QString& answers) {
     const QStringList values = answers.split(QLatin1Char(' '));

@@ -105,9 +105,7 @@ private slots:
     void designPlaces() {
         QFETCH(QString, name);
         QFETCH(QRect, twips);
-        QWidget* w = control<QWidget>(open(), name);
-        const QRect g = w->geometry();
-        QCOMPARE(QRect(g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15), twips);
+        QCOMPARE(placeTwips(control<QWidget>(open(), name)), twips);
     }
 
     void tooWideOptionWrapsWithinItsHeight() {
