@@ -40,6 +40,8 @@ Form3::Form3(Registry& registry)
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     Label1 = kit::label(this, u"Label1"_s, {1920, 720, 4095, 720},
                         Look::opaque(0xFFFFFF).border1().gothic(9.75), u"かいし ぼたん おしてね"_s);
+    // The prompts lay out their lines with runs of blanks.
+    Label1->setBreakAtBlanks(true);
     Command1 = kit::button(this, u"Command1"_s, u"かいし"_s, {7560, 1080, 855, 375}, button);
     Command4 = kit::button(this, u"Command4"_s, u"つぎへ"_s, {7560, 1560, 855, 375}, button);
     Command3 = QuitButton;

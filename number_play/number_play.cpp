@@ -31,6 +31,8 @@ Form2::Form2(Registry& registry)
     Label1 =
         kit::label(this, u"Label1"_s, {2760, 1080, 4335, 720}, Look::opaque(0xFFFFFF).border1().gothic(9.75),
                    u"えらんでねの １、か ２、を  えらんでね！つぎに       スタート ぼたん おしてね"_s);
+    // The prompts lay out their lines with runs of blanks.
+    Label1->setBreakAtBlanks(true);
     Label4 = kit::label(this, u"Label4"_s, {2760, 2040, 1455, 615},
                         Look::opaque(0xFFFFFF).text(0xFF0000).centred().gothic(18));
     Command1 = kit::button(this, u"Command1"_s, u"スタート"_s, {7200, 1200, 855, 375}, button);

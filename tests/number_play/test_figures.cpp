@@ -66,6 +66,7 @@ private slots:
         QVERIFY(form);
         QCOMPARE(program.random().seedings(), 0);  // no load step
         QCOMPARE(form->Label1->text(), u"かいし ぼたん おしてね"_s);
+        QVERIFY(form->Label1->breaksAtBlanks());
         QVERIFY(form->Command1->isEnabled() && form->Command4->isEnabled());
         QVERIFY(form->Option1->isChecked());
         QCOMPARE(shownCount(form->Shape5), 10);

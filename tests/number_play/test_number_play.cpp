@@ -81,6 +81,7 @@ private slots:
         QVERIFY(form);
         QCOMPARE(program.random().seedings(), 1);
         QCOMPARE(form->Label1->text(), kOpeningPrompt);
+        QVERIFY(form->Label1->breaksAtBlanks());  // the blank run starts "スタート" on the second line
         QCOMPARE(form->Label6->text(), u"いちねんせい の かずあそび"_s);
         QVERIFY(form->Option1->isChecked());
         // The frame's caption is blue; its options keep the system's text colour.
@@ -440,6 +441,7 @@ private slots:
         QCOMPARE(form->Label9->text(), QString::number(boxes) + u" こ"_s);
         QCOMPARE(form->Text1->text(), right ? u"10てん／100てん"_s : u"0てん／100てん"_s);
         QCOMPARE(form->Label1->text(), kGradedPrompt);
+        if (boxes == 2) renderToPng(form, u"Form2_box_count_graded"_s);
         QVERIFY(!form->Command5->isVisible());
         QVERIFY(form->Command4->isVisible() && form->Command4->isEnabled());
         QCOMPARE(visibleBoxes(form), boxes);
