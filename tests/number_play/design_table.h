@@ -23,6 +23,15 @@ struct DesignRow {
 };
 Q_DECLARE_METATYPE(DesignRow)
 
+// The columns of a design-table test, and one row named by its control.
+inline void DesignColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<DesignRow>("row");
+}
+inline void AddDesignRow(const char* name, const DesignRow& row) {
+    QTest::newRow(name) << QString::fromLatin1(name) << row;
+}
+
 inline void VerifyDesignRow(QWidget* window, const QString& name, const DesignRow& row) {
     QWidget* w = window->findChild<QWidget*>(name);
     QVERIFY2(w, qPrintable(QStringLiteral("missing ") + name));
@@ -65,6 +74,14 @@ struct ShapeRow {
     Twips place;
 };
 Q_DECLARE_METATYPE(ShapeRow)
+
+inline void ShapeColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ShapeRow>("row");
+}
+inline void AddShapeRow(const char* name, const ShapeRow& row) {
+    QTest::newRow(name) << QString::fromLatin1(name) << row;
+}
 
 inline void VerifyShapeRow(QWidget* window, const QString& name, const ShapeRow& row) {
     auto* shape = window->findChild<kit::Shape*>(name);

@@ -88,14 +88,11 @@ private slots:
 
     // Every control of the design table: place, look and design text.
     void designTable_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<DesignRow>("row");
+        DesignColumns();
         const QColor white = kit::rgb(0xFFFFFF), pink = kit::rgb(0xFFC0FF), blue = kit::rgb(0xC0C0FF);
         const QColor windowColour = QApplication::palette().color(QPalette::Base);
         const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
-        auto add = [](const char* name, const DesignRow& row) {
-            QTest::newRow(name) << QString::fromLatin1(name) << row;
-        };
+        const auto add = AddDesignRow;
         add("Label1",
             {{1920, 720, 4095, 720}, white, {}, 9.75, true, left, true, u"かいし ぼたん おしてね"_s});
         add("Command1", {{7560, 1080, 855, 375}, {}, {}, 9, true, left, false, u"かいし"_s});
@@ -140,15 +137,12 @@ private slots:
 
     // The mascot and the rows of circles at design.
     void shapes_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<ShapeRow>("row");
+        ShapeColumns();
         using Kind = kit::Shape::Kind;
         const QColor red = kit::rgb(0xFF0000), green = kit::rgb(0x00FF00), yellow = kit::rgb(0xFFFF00),
                      black = kit::rgb(0x000000), dark = kit::rgb(0x404040);
         const std::optional<QColor> thin = ThinBorder(), none;
-        auto add = [](const char* name, const ShapeRow& row) {
-            QTest::newRow(name) << QString::fromLatin1(name) << row;
-        };
+        const auto add = AddShapeRow;
         add("Shape7_0", {Kind::Oval, yellow, black, {480, 3720, 495, 735}});
         add("Shape7_1", {Kind::Oval, yellow, thin, {1200, 3360, 495, 735}});
         add("Shape4_0", {Kind::Circle, yellow, thin, {120, 1800, 495, 495}});

@@ -107,13 +107,10 @@ private slots:
 
     // Every control of the design table: place, look and design text.
     void designTable_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<DesignRow>("row");
+        DesignColumns();
         const QColor white = kit::rgb(0xFFFFFF), blue = kit::rgb(0xC0C0FF), red = kit::rgb(0xFF0000);
         const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter;
-        auto add = [](const char* name, const DesignRow& row) {
-            QTest::newRow(name) << QString::fromLatin1(name) << row;
-        };
+        const auto add = AddDesignRow;
         add("Label1", {{2760, 1080, 4335, 720}, white, {}, 9.75, true, left, true, kOpeningPrompt});
         add("Label4", {{2760, 2040, 1455, 615}, white, red, 18, true, centre, false, {}});
         add("Command1", {{7200, 1200, 855, 375}, {}, {}, 9, true, left, false, u"スタート"_s});
@@ -150,15 +147,12 @@ private slots:
 
     // The mascot and the red squares at design.
     void figureShapes_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<ShapeRow>("row");
+        ShapeColumns();
         using Kind = kit::Shape::Kind;
         const QColor red = kit::rgb(0xFF0000), green = kit::rgb(0x00FF00), yellow = kit::rgb(0xFFFF00),
                      dark = kit::rgb(0x404040);
         const std::optional<QColor> thin = ThinBorder(), none;
-        auto add = [](const char* name, const ShapeRow& row) {
-            QTest::newRow(name) << QString::fromLatin1(name) << row;
-        };
+        const auto add = AddShapeRow;
         add("Shape3_0", {Kind::Oval, red, thin, {1080, 2640, 735, 255}});
         add("Shape4_5", {Kind::Circle, green, thin, {1320, 2160, 255, 375}});
         add("Shape4_1", {Kind::Circle, dark, dark, {1560, 1920, 255, 255}});
