@@ -29,9 +29,12 @@ QString VersionText() {
            QString::number(version.minorVersion()) + u'.' + QString::number(version.microVersion());
 }
 
-frmSplash::frmSplash(Registry& registry) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), registry_(registry) {
+frmSplash::frmSplash(Registry& registry)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), registry_(registry) {
     setObjectName(u"frmSplash"_s);
     setAttribute(Qt::WA_DeleteOnClose);
+    // A tool window would not end the program when it closes; the splash must, when a key closes it.
+    setAttribute(Qt::WA_QuitOnClose);
     setFocusPolicy(Qt::StrongFocus);
     kit::setClientArea(this, 7380, 4245);
     setFixedSize(size());
@@ -40,8 +43,8 @@ frmSplash::frmSplash(Registry& registry) : QWidget(nullptr, Qt::Tool | Qt::Frame
     imgLogo = kit::picture(Frame1, u"imgLogo"_s, u":/assets/logo.png"_s, {360, 795, 1815, 2385}, true);
     lblCompanyProduct = kit::label(Frame1, u"lblCompanyProduct"_s, {2355, 705, 0, 0},
                                    Look::transparent().gothic(18), u"Tokel"_s);
-    lblProductName = kit::label(Frame1, u"lblProductName"_s, {2520, 1140, 0, 0}, Look::transparent().gothic(32.25),
-                                u"Product"_s);
+    lblProductName = kit::label(Frame1, u"lblProductName"_s, {2520, 1140, 0, 0},
+                                Look::transparent().gothic(32.25), u"Product"_s);
     lblVersion = kit::label(Frame1, u"lblVersion"_s, {5265, 2700, 0, 0},
                             Look::transparent().gothic(12).rightAligned(), u"Version"_s);
     lblLicenseTo = kit::label(Frame1, u"lblLicenseTo"_s, {120, 240, 6855, 255},
@@ -51,8 +54,10 @@ frmSplash::frmSplash(Registry& registry) : QWidget(nullptr, Qt::Tool | Qt::Frame
                               Look::transparent().gothic(11.25).rightAligned(), u"Linux"_s);
     lblStatic[1] = kit::label(Frame1, u"lblCopyright"_s, {4560, 3060, 2415, 255}, Look::transparent(),
                               u"Copyright (C) Tokel"_s);
-    lblStatic[2] = kit::label(Frame1, u"lblCompany"_s, {4560, 3320, 2415, 255}, Look::transparent(), u"Tokel"_s);
-    lblStatic[3] = kit::label(Frame1, u"lblWarning"_s, {150, 3660, 6855, 195}, Look::transparent(), QString());
+    lblStatic[2] =
+        kit::label(Frame1, u"lblCompany"_s, {4560, 3320, 2415, 255}, Look::transparent(), u"Tokel"_s);
+    lblStatic[3] =
+        kit::label(Frame1, u"lblWarning"_s, {150, 3660, 6855, 195}, Look::transparent(), QString());
     kit::fitToText(lblCompanyProduct, 0);
     kit::fitToText(lblStatic[0], 0);
     // Every part of the splash answers a click.
@@ -76,7 +81,9 @@ void frmSplash::LeaveSplash() {
     close();
 }
 
-void frmSplash::CloseSplash() { close(); }
+void frmSplash::CloseSplash() {
+    close();
+}
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -86,7 +93,9 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmSplash::mouseReleaseEvent(QMouseEvent*) { LeaveSplash(); }
+void frmSplash::mouseReleaseEvent(QMouseEvent*) {
+    LeaveSplash();
+}
 
 void frmSplash::keyPressEvent(QKeyEvent* event) {
     // Only keys that type something count; arrows, Shift and function keys do nothing.
@@ -94,7 +103,8 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
 }
 
 frmLogin::frmLogin(Registry& registry)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       registry_(registry) {
     setObjectName(u"frmLogin"_s);
     setWindowTitle(u"ﾛｸﾞｵﾝ"_s);
@@ -135,8 +145,8 @@ frmLogin::frmLogin(Registry& registry)
 
 void frmLogin::AcceptLogOn() {
     if (txtPassword->text() != registry_.expectedPassword()) {
-        QMessageBox box(QMessageBox::NoIcon, u"ﾛｸﾞｵﾝ"_s, u"ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !"_s, QMessageBox::Ok,
-                        this);
+        QMessageBox box(QMessageBox::NoIcon, u"ﾛｸﾞｵﾝ"_s,
+                        u"ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !"_s, QMessageBox::Ok, this);
         box.setObjectName(u"wrongPassword"_s);
         box.exec();
         txtPassword->setFocus();
@@ -154,8 +164,12 @@ void frmLogin::CancelLogOn() {
 }
 
 // Esc presses the cancel button.
-void frmLogin::reject() { CancelLogOn(); }
+void frmLogin::reject() {
+    CancelLogOn();
+}
 
 // The close box closes the window for good (the dialog's own handling would only hide it), so that the
 // program ends with it.
-void frmLogin::closeEvent(QCloseEvent* event) { event->accept(); }
+void frmLogin::closeEvent(QCloseEvent* event) {
+    event->accept();
+}

@@ -44,7 +44,8 @@ private slots:
         QCOMPARE(splash->lblVersion->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.0.0"));
         QCOMPARE(splash->lblProductName->text(), QStringLiteral("ミルカド"));
         QCOMPARE(splash->lblCompanyProduct->text(), QStringLiteral("Tokel"));
-        QCOMPARE(splash->lblLicenseTo->text(), QStringLiteral("画面をクリックすると　つぎに　すすみます。　　"));
+        QCOMPARE(splash->lblLicenseTo->text(),
+                 QStringLiteral("画面をクリックすると　つぎに　すすみます。　　"));
         QCOMPARE(splash->size(), QSize(492, 283));
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     }
@@ -59,7 +60,8 @@ private slots:
         QFETCH(QString, part);
         Program program;
         QPointer<frmSplash> splash = program.registry().startUp();
-        QWidget* target = part == QLatin1String("frmSplash") ? splash.data() : splash->findChild<QWidget*>(part);
+        QWidget* target =
+            part == QLatin1String("frmSplash") ? splash.data() : splash->findChild<QWidget*>(part);
         QVERIFY(target);
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
         settle();
@@ -87,6 +89,8 @@ private slots:
         QFETCH(bool, closes);
         Program program;
         QPointer<frmSplash> splash = program.registry().startUp();
+        // Closing it ends the program, which only a window that quits on close does (e2e_splash_key).
+        QVERIFY(splash->testAttribute(Qt::WA_QuitOnClose));
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(splash, &press);
         settle();
@@ -164,6 +168,7 @@ private slots:
         Program program;
         frmLogin* login = program.registry().showLogOn();
         login->LoginSucceeded = true;
+        QVERIFY(login->testAttribute(Qt::WA_QuitOnClose));
         if (how == 0) click(login->cmdCancel);
         if (how == 1) QTest::keyClick(login->txtPassword, Qt::Key_Escape);
         if (how == 2) login->close();
