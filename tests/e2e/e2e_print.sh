@@ -21,7 +21,14 @@ running || { echo "cupsd did not start"; exit 1; }
 # cups-pdf writes into the home of the job's user; point it at our folder for this run.
 conf=/etc/cups/cups-pdf.conf
 $as_root cp "$conf" "$WORK/cups-pdf.conf.saved"
-restore() { $as_root cp "$WORK/cups-pdf.conf.saved" "$conf"; cleanup; }
+# The machine keeps no trace of the test queue: its own default printer comes back.
+previous_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+restore() {
+  $as_root lpadmin -x mirukado-test 2>/dev/null || true
+  [ -n "$previous_default" ] && $as_root lpadmin -d "$previous_default" 2>/dev/null || true
+  $as_root cp "$WORK/cups-pdf.conf.saved" "$conf"
+  cleanup
+}
 trap restore EXIT
 printf 'Out %s\nAnonDirName %s\nUserUMask 0000\nLog %s\n' "$WORK/pdf" "$WORK/pdf" "$WORK" | $as_root tee "$conf" >/dev/null
 mkdir -p "$WORK/pdf" && chmod 777 "$WORK/pdf"
