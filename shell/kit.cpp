@@ -283,7 +283,8 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
     QPlainTextEdit::mousePressEvent(event);
-    emit clicked();
+    // A click is the left button's; the others only edit or open the context menu.
+    if (event->button() == Qt::LeftButton) emit clicked();
 }
 
 Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) {
@@ -413,7 +414,7 @@ TextBox* textBox(QWidget* parent, const QString& name, const Twips& place, const
     auto* t = new TextBox(parent, multiLine);
     t->setObjectName(name);
     Look boxLook = look;
-    if (!boxLook.back) boxLook.back = QColor(Qt::white);
+    if (!boxLook.back) boxLook.back = QApplication::palette().color(QPalette::Base);  // the system's window colour
     applyLook(t, boxLook);
     t->setAutoFillBackground(false);
     t->setAlignment(look.align & Qt::AlignHorizontal_Mask);

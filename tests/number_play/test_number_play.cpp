@@ -366,13 +366,14 @@ private slots:
         QCOMPARE(form->Label4->text(), u"はずれ "_s);
         QCOMPARE(form->vars.AnswerCount, 1);
 
-        // In the box count the pad is hidden, and Esc presses nothing.
+        // With the box count chosen the pad is hidden, and Esc presses nothing. (The start button stays
+        // hidden until this figure game ends, so the pupil cannot start the box count yet.)
         click(form->Option2);
-        click(form->Command1);
+        QVERIFY(!form->Command2[9]->isVisible());
         const int answers = form->vars.AnswerCount;
         QTest::keyClick(form->Text2, Qt::Key_Escape);
         QCOMPARE(form->vars.AnswerCount, answers);
-        QCOMPARE(form->Label4->text(), QString());
+        QCOMPARE(form->Label4->text(), u"はずれ "_s);
     }
 
     void reopenedMidGame() {

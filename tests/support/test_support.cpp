@@ -42,6 +42,8 @@ void Program::quit(QWidget* drill, const char* quitButtonName) {
 
 void click(QWidget* widget) {
     QVERIFY(widget);
+    // A pupil can only click what is shown.
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + QStringLiteral(" is hidden")));
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
