@@ -103,10 +103,11 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
 }
 
 frmLogin::frmLogin(Registry& registry)
-    : QDialog(nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       registry_(registry) {
     setObjectName(u"frmLogin"_s);
+    // A tool window has no taskbar button; unlike other tool windows, closing it ends the program.
+    setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(u"ﾛｸﾞｵﾝ"_s);
     kit::setClientArea(this, 3960, 1545);
     setFixedSize(size());

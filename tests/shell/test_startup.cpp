@@ -187,6 +187,7 @@ private slots:
         QCOMPARE(login->lblLabels[1]->text(), QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
         QCOMPARE(login->cmdCancel->text(), QStringLiteral("ｷｬﾝｾﾙ"));
         QCOMPARE(login->size(), QSize(264, 103));
+        QCOMPARE(login->windowType(), Qt::Tool);  // no taskbar button
         QVERIFY(!(login->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(login->windowFlags() & Qt::WindowMaximizeButtonHint));
         // The access key U reaches the user-name box.
