@@ -13,8 +13,10 @@ trap cleanup EXIT
 chmod 755 "$WORK"
 
 running() { lpstat -r 2>/dev/null | grep -q 'is running'; }
+started_cupsd=""
 if ! running; then
   $as_root cupsd
+  started_cupsd=1
   for _ in $(seq 100); do running && break; sleep 0.1; done
 fi
 running || { echo "cupsd did not start"; exit 1; }
@@ -27,6 +29,8 @@ restore() {
   $as_root lpadmin -x mirukado-test 2>/dev/null || true
   [ -n "$previous_default" ] && $as_root lpadmin -d "$previous_default" 2>/dev/null || true
   $as_root cp "$WORK/cups-pdf.conf.saved" "$conf"
+  # A print server this test started goes with it.
+  [ -n "$started_cupsd" ] && $as_root pkill -x cupsd 2>/dev/null || true
   cleanup
 }
 trap restore EXIT
