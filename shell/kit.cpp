@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTextOption>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace kit {
 
@@ -25,9 +28,22 @@ void installFontSubstitutions() {
 }
 
 QFont font(Family family, double points, bool bold) {
+    // Every control asks for one of a handful of fonts; sharing one QFont per look spares building and
+    // resolving a new one for each of them.
+    struct Key {
+        Family family;
+        double points;
+        bool bold;
+        bool operator==(const Key&) const = default;
+    };
+    static std::vector<std::pair<Key, QFont>> made;
+    const Key key{family, points, bold};
+    for (const auto& [k, f] : made)
+        if (k == key) return f;
     QFont f(family == Family::Mincho ? kMincho : kGothic);
     f.setPointSizeF(points);
     f.setBold(bold);
+    made.emplace_back(key, f);
     return f;
 }
 
@@ -212,6 +228,24 @@ QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int 
     return lines;
 }
 
+namespace {
+// Breaking a text measures it again and again; a window shows the same few texts in the same boxes each
+// time it is drawn or opened, so the breaks are kept by text, font and width.
+QStringList cachedLinesAtBlanks(const QString& text, const QFont& font, int width) {
+    static QHash<QString, QStringList> kept;
+    const QFontMetrics metrics(font);
+    // The measures stand for the screen the font is drawn at, which its key does not name.
+    const QString key =
+        u"%1\n%2 %3 %4\n"_s.arg(font.key()).arg(metrics.height()).arg(metrics.averageCharWidth()).arg(width) +
+        text;
+    if (const auto found = kept.constFind(key); found != kept.cend()) return *found;
+    if (kept.size() >= 1024) kept.clear();
+    const QStringList lines = linesAtBlanks(text, metrics, width);
+    kept.insert(key, lines);
+    return lines;
+}
+}  // namespace
+
 void Label::paintEvent(QPaintEvent* event) {
     if (breakAtBlanks_) {
         QPainter p(this);
@@ -219,7 +253,7 @@ void Label::paintEvent(QPaintEvent* event) {
         p.setPen(palette().color(QPalette::WindowText));
         const QRect box = contentsRect();
         const QFontMetrics metrics(font());
-        const QStringList lines = linesAtBlanks(text(), metrics, box.width());
+        const QStringList lines = cachedLinesAtBlanks(text(), font(), box.width());
         int y = box.top();
         for (qsizetype n = 0; n < lines.size(); ++n) {
             // The blanks that ended a broken line take no room in its alignment.
@@ -414,7 +448,8 @@ TextBox* textBox(QWidget* parent, const QString& name, const Twips& place, const
     auto* t = new TextBox(parent, multiLine);
     t->setObjectName(name);
     Look boxLook = look;
-    if (!boxLook.back) boxLook.back = QApplication::palette().color(QPalette::Base);  // the system's window colour
+    if (!boxLook.back)
+        boxLook.back = QApplication::palette().color(QPalette::Base);  // the system's window colour
     applyLook(t, boxLook);
     t->setAutoFillBackground(false);
     t->setAlignment(look.align & Qt::AlignHorizontal_Mask);
