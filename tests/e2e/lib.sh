@@ -11,8 +11,22 @@ start_display() {
   Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=":$DISPLAY_NUMBER"
-  for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "Xvfb did not start"; exit 1
+  local up=""
+  for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && { up=1; break; }; sleep 0.1; done
+  [ -n "$up" ] || { echo "Xvfb did not start"; exit 1; }
+  start_window_manager
+}
+
+# A pupil's desktop has a window manager: it frames, places, minimises and closes windows.
+start_window_manager() {
+  need openbox xprop
+  openbox --sm-disable >"${WORK:-/tmp}/openbox.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start"; exit 1
 }
 
 start_program() {
@@ -24,6 +38,7 @@ start_program() {
 
 cleanup() {
   [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
 }
