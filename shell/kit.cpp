@@ -305,14 +305,17 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText();
+}
+
+// Qt 6.4.2 crashes inside its own insertion when a paste brings no text (an empty X11 clipboard, or one
+// holding only an image), so only text ever reaches the box, and nothing else of the paste is kept.
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (multiLine_ || !source->hasText()) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    QString oneLine = source->text();
-    oneLine.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
-    insertPlainText(oneLine);
+    if (!canInsertFromMimeData(source)) return;
+    QString pasted = source->text();
+    if (!multiLine_) pasted.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
+    insertPlainText(pasted);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
@@ -412,7 +415,20 @@ Picture::Picture(QWidget* parent, const QString& resource, bool stretch) : QLabe
 
 void Picture::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
-    emit clicked(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at)) emit clicked(at);
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt would take it for a press; its release then makes no second click.
+    event->accept();
 }
 
 Button* button(QWidget* parent, const QString& name, const QString& caption, const Twips& place,

@@ -114,6 +114,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -169,7 +170,8 @@ private:
     int width_;
 };
 
-// A picture from the program's resources; clicks on it are reported.
+// A picture from the program's resources. Its click is the left button pressed and released over it,
+// once per click: the second press of a double-click is not a new click.
 class Picture : public QLabel {
     Q_OBJECT
 public:
@@ -180,6 +182,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
 };
 
 void applyLook(QWidget* widget, const Look& look);
