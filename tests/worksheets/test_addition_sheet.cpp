@@ -357,6 +357,7 @@ private slots:
         QTest::newRow("7 then kana") << u"7こ"_s << true;
         QTest::newRow("full-width 7") << u"７"_s << true;
         QTest::newRow("line feed after") << u"7\n"_s << true;
+        QTest::newRow("7.0000001 is 7 in single precision") << u"7.0000001"_s << true;
         QTest::newRow("empty") << QString() << false;
         QTest::newRow("8") << u"8"_s << false;
         QTest::newRow("7.5") << u"7.5"_s << false;
