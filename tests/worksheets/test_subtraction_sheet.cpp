@@ -363,6 +363,49 @@ private slots:
         QCOMPARE(sheet->Label9->text(), u"0"_s + kSuffix);
     }
 
+    // Both paged sheets turn the one page number: page 1 of either, then the other mode, draws the
+    // other's page 2.
+    void pageNumberCrossesOver_data() {
+        QTest::addColumn<QString>("firstMode");
+        QTest::addColumn<QList<int>>("firstPicks");  // the picks of pages 0 and 1
+        QTest::addColumn<QString>("secondMode");
+        QTest::addColumn<QList<int>>("secondPicks");
+        QTest::addColumn<QString>("greens");
+        QTest::addColumn<QString>("yellows");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("subtraction page 1, then taking from ten: its page 2")
+            << u"Option1"_s << QList<int>{} << u"Option2"_s << QList<int>{1} << repeated(100, 20)
+            << line({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 10, 30, 50, 70, 90, 0, 20, 40, 60, 80})
+            << kChange;
+        QTest::newRow("taking from ten page 1, then subtraction: its page 2")
+            << u"Option2"_s << QList<int>{1, 2, 3} << u"Option1"_s << QList<int>{}
+            << subtractionTable()[2].greens << subtractionTable()[2].yellows << subtractionTable()[2].prompt;
+    }
+    void pageNumberCrossesOver() {
+        QFETCH(QString, firstMode);
+        QFETCH(QList<int>, firstPicks);
+        QFETCH(QString, secondMode);
+        QFETCH(QList<int>, secondPicks);
+        QFETCH(QString, greens);
+        QFETCH(QString, yellows);
+        QFETCH(QString, prompt);
+        Form5* sheet = open();
+        press(option(sheet, firstMode));
+        for (int row : firstPicks) program->random().pushPick(row);
+        press(sheet->Command1);
+        press(sheet->Command4);
+        QCOMPARE(sheet->vars.PageNumber, 1);
+        press(option(sheet, secondMode));
+        for (int row : secondPicks) program->random().pushPick(row);
+        press(sheet->Command4);
+        QCOMPARE(program->random().pending(), std::size_t(0));
+        QCOMPARE(shown(sheet->Label1), greens);
+        QCOMPARE(shown(sheet->Label2), yellows);
+        QCOMPARE(sheet->Label3->text(), prompt);
+        QVERIFY(sheet->Command1->isVisible() && !sheet->Command4->isVisible());
+        QCOMPARE(sheet->vars.PageNumber, 0);
+    }
+
     void chooseSecondModeHidesLevelsTillTheNextStart() {
         Form5* sheet = open();
         press(sheet->Option6);
