@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTextOption>
@@ -289,6 +290,10 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), mult
 
 void TextBox::setText(const QString& text) {
     setPlainText(text);
+    // A box lower than its line keeps the scroll of the pupil's last entry; what the program writes must
+    // show from its first line.
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
 }
 
 void TextBox::setAlignment(Qt::Alignment align) {
