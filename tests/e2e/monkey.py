@@ -29,17 +29,18 @@ from Xlib import XK, X, Xatom, display, error, protocol
 
 # Seconds the monkey waits for the program to catch up before its next action. Like an impatient pupil
 # it goes on after that: a program busy for longer gets the next actions queued.
-PATIENCE = 1.0
+PATIENCE = 0.5
 # Seconds a run may live with no window on the screen.
 NO_WINDOW_LIMIT = 10.0
 # Our pings carry stamps far above the server times that the window manager's own pings carry.
 STAMP_BASE = 0x40000000
 HISTORY = 30
 
-# Where a click lands more often, in twips of the client area (15 twips a pixel): the main menu's
-# launch buttons, so that the drills get opened although the menu's picture covers nearly all of it.
+# Where half of the clicks land, by weight, in twips of the client area (15 twips a pixel): the main
+# menu's buttons, above all its launch buttons, so that drills get opened and the program gets quit
+# although the menu's picture covers nearly all of it.
 HOT_AREAS = {
-    "Tokel   ミルカド": [(120, 1560, 855, 3615)],
+    "Tokel   ミルカド": [(8, (120, 1560, 855, 3615)), (1, (7320, 6120, 855, 375)), (1, (240, 6240, 855, 255))],
 }
 
 KEYS = [
@@ -66,7 +67,7 @@ class Window:
         self.popup = popup
 
     def __str__(self):
-        return f"'{self.title}'" if self.title else f"window {self.id:#x}"
+        return f"'{self.title}' ({self.width}x{self.height})"
 
 
 class Screen:
@@ -145,6 +146,23 @@ class Screen:
             if seen:
                 found.append(seen)
         return found
+
+    def all_windows(self, pid):
+        """Every window of the program, shown or not, for the report."""
+        lines = []
+        for top in self.root.query_tree().children:
+            try:
+                for window in [top] + list(top.query_tree().children):
+                    if self._cardinals(window, "_NET_WM_PID")[:1] != [pid]:
+                        continue
+                    name = window.get_full_property(self.atom["_NET_WM_NAME"], self.atom["UTF8_STRING"])
+                    title = name.value.decode("utf-8", "replace") if name else ""
+                    geometry = window.get_geometry()
+                    state = "shown" if window.get_attributes().map_state == X.IsViewable else "not shown"
+                    lines.append(f"{window.id:#x} '{title}' {geometry.width}x{geometry.height} {state}")
+            except error.XError:
+                continue
+        return lines
 
     def ping(self, window, now):
         self.stamp += 1
@@ -230,7 +248,11 @@ def place(point, windows):
     window = pick_window(windows, point["window"])
     areas = HOT_AREAS.get(window.title)
     if areas and point["hot"]:
-        left, top, width, height = areas[int(point["area"] * len(areas))]
+        pick = point["area"] * sum(weight for weight, _ in areas)
+        for weight, (left, top, width, height) in areas:
+            pick -= weight
+            if pick < 0:
+                break
         x, y = (left + point["fx"] * width) / 15, (top + point["fy"] * height) / 15
     else:
         x, y = point["fx"] * window.width, point["fy"] * window.height
@@ -375,6 +397,7 @@ def main():
 
     def fail(reason):
         trace = program.backtrace()
+        windows = screen.all_windows(program.process.pid) if program.process.poll() is None else []
         program.stop()
         print(f"monkey: FAILED after {actions} actions in run {program.runs}: {reason}")
         print(f"replay: MIRUKADO_MONKEY_SEED={seed} (with MIRUKADO_MONKEY_SECONDS at least "
@@ -382,6 +405,8 @@ def main():
         print("last actions:")
         for line in history:
             print(f"  {line}")
+        if windows:
+            print("the program's windows:\n  " + "\n  ".join(windows))
         if trace:
             print("the program stands at:\n" + trace)
         print(f"program's log ({program.log_path}):\n{program.log()}", flush=True)
