@@ -127,10 +127,27 @@ struct Bare {
     double touch = 0;  // median TouchEveryText, ms
 };
 
+// Runs per figure: 25 unless MIRUKADO_BENCH_RUNS says otherwise; main refuses a count it cannot use.
+int runsPerFigure = 25;
+
 int Runs() {
+    return runsPerFigure;
+}
+
+// Every figure needs at least one run to take its median from (and a window to measure beside it).
+bool ReadRunsFromEnvironment() {
+    if (!qEnvironmentVariableIsSet("MIRUKADO_BENCH_RUNS")) return true;
+    const QString value = qEnvironmentVariable("MIRUKADO_BENCH_RUNS");
     bool ok = false;
-    const int runs = qEnvironmentVariableIntValue("MIRUKADO_BENCH_RUNS", &ok);
-    return ok && runs > 0 ? runs : 25;
+    const int runs = value.toInt(&ok, 10);
+    if (!ok || runs < 1) {
+        std::fprintf(stderr,
+                     "mirukado_bench: MIRUKADO_BENCH_RUNS must be a whole number of at least 1, not \"%s\"\n",
+                     qPrintable(value));
+        return false;
+    }
+    runsPerFigure = runs;
+    return true;
 }
 
 void Row(const QString& what, int controls, double ms, double bare, const char* bareWhat) {
@@ -201,6 +218,7 @@ void Press(QWidget* window, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!ReadRunsFromEnvironment()) return 2;
     // The offscreen platform's note that it cannot raise a window would drown the table.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         if (text != QLatin1String("This plugin does not support raise()"))

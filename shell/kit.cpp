@@ -6,9 +6,13 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -182,11 +186,6 @@ void Label::setBorder(bool on) {
     update();
 }
 
-void Label::setBreakAtBlanks(bool on) {
-    breakAtBlanks_ = on;
-    update();
-}
-
 namespace {
 bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QChar(0x3000);
@@ -197,6 +196,15 @@ QString withoutTrailingBlanks(QString line) {
     return line;
 }
 }  // namespace
+
+void Label::setBreakAtBlanks(bool on) {
+    breakAtBlanks_ = on;
+    update();
+}
+
+bool Label::breaksAtBlanks() const {
+    return breakAtBlanks_.value_or(std::any_of(text().cbegin(), text().cend(), isBlank));
+}
 
 QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
     QStringList lines;
@@ -246,26 +254,67 @@ QStringList cachedLinesAtBlanks(const QString& text, const QFont& font, int widt
 }
 }  // namespace
 
+namespace {
+// How far below the top the last of n lines inks: a line's full descent is mostly empty, so the glyphs
+// end at the baseline plus the deepest descent of the text's own glyphs.
+int inkHeight(const QFontMetrics& metrics, const QString& text, qsizetype lines, int step) {
+    return int(lines - 1) * step + metrics.ascent() + std::max(0, metrics.tightBoundingRect(text).bottom());
+}
+}  // namespace
+
+Label::Layout Label::layout() const {
+    const QRect box = contentsRect();
+    const QString shown = text();
+    const QFont design = font();
+    const bool atBlanks = breaksAtBlanks();
+    if (!atBlanks) {
+        // Qt's own layout, as long as the text fits in it; it rounds each line up to whole pixels.
+        const QFontMetrics metrics(design);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000),
+                                                  static_cast<int>(alignment()) | Qt::TextWordWrap, shown);
+        const qsizetype lines = std::max(1, needed.height() / std::max(1, metrics.lineSpacing()));
+        if (shown.isEmpty() || inkHeight(metrics, shown, lines, needed.height() / int(lines)) <= box.height())
+            return {design, metrics.lineSpacing(), {}};
+    }
+    // The design size first; then lines closed up to the font's height; then the font a little smaller,
+    // down to three quarters of the design, which the text then takes as it comes.
+    Layout fitted;
+    for (double points = design.pointSizeF(); points >= design.pointSizeF() * 0.75 - 0.01; points -= 0.25) {
+        QFont f = design;
+        f.setPointSizeF(points);
+        const QFontMetrics metrics(f);
+        const QStringList lines = cachedLinesAtBlanks(shown, f, box.width());
+        // Only the design size is tried with the font's own line spacing.
+        for (int pass = points == design.pointSizeF() ? 0 : 1; pass < 2; ++pass) {
+            const int step = pass == 0 ? metrics.lineSpacing() : metrics.height();
+            fitted = {f, step, lines};
+            if (inkHeight(metrics, shown, lines.size(), step) <= box.height()) return fitted;
+        }
+    }
+    return fitted;
+}
+
 void Label::paintEvent(QPaintEvent* event) {
-    if (breakAtBlanks_) {
+    const Layout shown = layout();
+    if (shown.lines.isEmpty()) {
+        QLabel::paintEvent(event);
+    } else {
         QPainter p(this);
-        p.setFont(font());
+        p.setFont(shown.font);
         p.setPen(palette().color(QPalette::WindowText));
         const QRect box = contentsRect();
-        const QFontMetrics metrics(font());
-        const QStringList lines = cachedLinesAtBlanks(text(), font(), box.width());
+        const QFontMetrics metrics(shown.font);
         int y = box.top();
-        for (qsizetype n = 0; n < lines.size(); ++n) {
+        for (qsizetype n = 0; n < shown.lines.size(); ++n) {
             // The blanks that ended a broken line take no room in its alignment.
-            const QString line = n + 1 < lines.size() ? withoutTrailingBlanks(lines[n]) : lines[n];
+            const QString line =
+                n + 1 < shown.lines.size() ? withoutTrailingBlanks(shown.lines[n]) : shown.lines[n];
             p.drawText(QRect(box.left(), y, box.width(), metrics.height()),
                        static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
                                         Qt::TextSingleLine),
                        line);
-            y += metrics.lineSpacing();
+            y += shown.lineStep;
         }
-    } else {
-        QLabel::paintEvent(event);
     }
     if (border_) {
         QPainter p(this);
@@ -289,6 +338,10 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), mult
 
 void TextBox::setText(const QString& text) {
     setPlainText(text);
+    // A box lower than its line keeps the scroll of the pupil's last entry; what the program writes must
+    // show from its first line.
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
 }
 
 void TextBox::setAlignment(Qt::Alignment align) {
@@ -305,14 +358,17 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText();
+}
+
+// Qt 6.4.2 crashes inside its own insertion when a paste brings no text (an empty X11 clipboard, or one
+// holding only an image), so only text ever reaches the box, and nothing else of the paste is kept.
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (multiLine_ || !source->hasText()) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    QString oneLine = source->text();
-    oneLine.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
-    insertPlainText(oneLine);
+    if (!canInsertFromMimeData(source)) return;
+    QString pasted = source->text();
+    if (!multiLine_) pasted.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
+    insertPlainText(pasted);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
@@ -412,7 +468,20 @@ Picture::Picture(QWidget* parent, const QString& resource, bool stretch) : QLabe
 
 void Picture::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
-    emit clicked(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at)) emit clicked(at);
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt would take it for a press; its release then makes no second click.
+    event->accept();
 }
 
 Button* button(QWidget* parent, const QString& name, const QString& caption, const Twips& place,
@@ -466,12 +535,70 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, c
     return g;
 }
 
+namespace {
+// The property that holds the font an option's caption is drawn in, where it differs from the design's.
+constexpr char kShownFont[] = "shownFont";
+
+// The style's round indicator, drawn no taller than the option that holds it, and the caption in the
+// font the option was fitted with.
+class WithinOption : public QProxyStyle {
+public:
+    WithinOption() : QProxyStyle(QApplication::style()->name()) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (widget && (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight))
+            return std::min(size, widget->height());
+        return size;
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_RadioButtonLabel && widget && widget->property(kShownFont).isValid()) {
+            painter->save();
+            painter->setFont(widget->property(kShownFont).value<QFont>());
+            QProxyStyle::drawControl(element, option, painter, widget);
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle* withinOption() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new WithinOption;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// Whether a caption line centred on its box keeps its glyphs inside the option; the tight rectangle of
+// the glyphs has a pixel of margin on each side.
+bool inksWithin(const QFont& font, const QString& caption, const QRect& box, int height) {
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.tightBoundingRect(caption);
+    const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    return baseline + ink.top() >= -1 && baseline + ink.bottom() <= height;
+}
+}  // namespace
+
 QRadioButton* option(QWidget* frame, const QString& name, const QString& caption, const Twips& place,
                      const Look& look) {
     auto* o = new QRadioButton(caption, frame);
     o->setObjectName(name);
     applyLook(o, look);
     o->setGeometry(toPixels(place));
+    o->setStyle(withinOption());
+    QStyleOptionButton styleOption;
+    styleOption.initFrom(o);
+    styleOption.text = caption;
+    const QRect box = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, o);
+    // A caption taller than a low option is drawn a little smaller, down to three quarters of its size.
+    QFont shown = o->font();
+    const double design = shown.pointSizeF();
+    while (!inksWithin(shown, caption, box, o->height()) && shown.pointSizeF() > design * 0.75)
+        shown.setPointSizeF(shown.pointSizeF() - 0.25);
+    if (shown != o->font()) o->setProperty(kShownFont, shown);
     return o;
 }
 

@@ -72,17 +72,23 @@ private:
     QColor face_;
 };
 
-// A label with the single border the designs use.
+// A label with the single border the designs use. Its text is drawn whole: where it does not fit at the
+// design size, its lines close up to the font's height, then its font steps down a little.
 class Label : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QFont shownFont READ shownFont)
+    Q_PROPERTY(int lineStep READ lineStep)
 public:
     explicit Label(QWidget* parent);
     void setBorder(bool on);
     bool hasBorder() const { return border_; }
-    // Breaks lines only at blanks, as the designs' texts lay out their lines with runs of blanks; off by
-    // default, where Japanese text may break between any two characters.
+    // Breaks lines only at blanks, as the designs' texts lay out their phrases with blanks and runs of
+    // blanks. By default a text with blanks breaks there, one without them between any two characters.
     void setBreakAtBlanks(bool on);
-    bool breaksAtBlanks() const { return breakAtBlanks_; }
+    bool breaksAtBlanks() const;
+    // The font and the distance between lines that the text is drawn with.
+    QFont shownFont() const { return layout().font; }
+    int lineStep() const { return layout().lineStep; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,8 +98,15 @@ signals:
     void clicked();
 
 private:
+    struct Layout {
+        QFont font;
+        int lineStep = 0;
+        QStringList lines;  // empty where Qt lays the text out at the design size
+    };
+    Layout layout() const;
+
     bool border_ = false;
-    bool breakAtBlanks_ = false;
+    std::optional<bool> breakAtBlanks_;
 };
 
 // The lines of text in a box of the given width when lines break only at blanks (U+0020 and U+3000):
@@ -114,6 +127,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -169,7 +183,8 @@ private:
     int width_;
 };
 
-// A picture from the program's resources; clicks on it are reported.
+// A picture from the program's resources. Its click is the left button pressed and released over it,
+// once per click: the second press of a double-click is not a new click.
 class Picture : public QLabel {
     Q_OBJECT
 public:
@@ -180,6 +195,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
 };
 
 void applyLook(QWidget* widget, const Look& look);

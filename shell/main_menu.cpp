@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "credits.h"
+#include "input_gate.h"
 #include "printing.h"
 #include "registry.h"
 
@@ -114,4 +115,7 @@ void Form1::QuitProgram() {
 
 void Form1::PlayCredits() {
     PlayCreditsAnimation(*this, *DrawingLayer, *Image2, *Image3, *Image4, *Image5);
+    // The clicks and keys of an impatient pupil waited while the credits played; handled now, each click
+    // on the picture would play them again and the program would not answer for as long.
+    DropWaitingInput();
 }

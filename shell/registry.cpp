@@ -31,8 +31,10 @@ frmSplash* Registry::startUp() {
 }
 
 namespace {
-// Shows a window in front: a new one comes up in front by itself, an open one is raised.
+// Shows a window in front and activates it: a new one comes up in front by itself, an open one is
+// raised, and one the pupil minimised comes back first.
 void bringToFront(QWidget* window) {
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     if (window->isVisible()) {
         window->raise();
     } else {
@@ -85,6 +87,7 @@ void Registry::quit() {
         w->hide();
         w->deleteLater();
     }
+    afterQuit_.close();
     for (auto& drill : drills_) drill = nullptr;
     menu_ = nullptr;
     login_ = nullptr;

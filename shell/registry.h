@@ -10,6 +10,7 @@
 #include <memory>
 #include <typeindex>
 
+#include "input_gate.h"
 #include "numbers.h"
 
 class Form1;
@@ -37,7 +38,8 @@ public:
     template <class Variables>
     Variables& variables() {
         auto& slot = variables_[std::type_index(typeid(Variables))];
-        if (!slot) slot = std::shared_ptr<void>(new Variables(), [](void* p) { delete static_cast<Variables*>(p); });
+        if (!slot)
+            slot = std::shared_ptr<void>(new Variables(), [](void* p) { delete static_cast<Variables*>(p); });
         return *static_cast<Variables*>(slot.get());
     }
 
@@ -68,4 +70,6 @@ private:
     QPointer<frmSplash> splash_;
     std::map<std::type_index, std::shared_ptr<void>> variables_;
     std::function<void()> quitAction_;
+    // Closed by quit(): input already queued for the hidden windows must not run their handlers.
+    InputGate afterQuit_;
 };

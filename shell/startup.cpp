@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QVersionNumber>
+#include <algorithm>
 
 #include "app_info.h"
 #include "registry.h"
@@ -14,12 +15,37 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-void centreOnScreen(QWidget* window) {
+void centreFrame(QWidget* window) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
+}
+
+// A window manager frames a window only once it is shown, and a window centred before that stands half
+// its title bar too low; so it is centred again, frame and all, as soon as the frame is known.
+class CentreWhenFramed : public QObject {
+public:
+    explicit CentreWhenFramed(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        const auto type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Show || type == QEvent::WindowActivate) &&
+            window->isVisible() && window->frameGeometry().size() != window->size()) {
+            window->removeEventFilter(this);
+            centreFrame(window);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void centreOnScreen(QWidget* window) {
+    centreFrame(window);
+    if (!(window->windowFlags() & Qt::FramelessWindowHint)) new CentreWhenFramed(window);
 }
 }  // namespace
 
@@ -97,9 +123,27 @@ void frmSplash::mouseReleaseEvent(QMouseEvent*) {
     LeaveSplash();
 }
 
+namespace {
+// Enter and Esc count as typed characters; other control characters do not: X11 gives Delete the
+// text "\x7f", Backspace "\b" and Ctrl with a letter the letter's control code.
+bool typesCharacter(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return true;
+        default:
+            break;
+    }
+    const QString text = event->text();
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() != QChar::Other_Control; });
+}
+}  // namespace
+
 void frmSplash::keyPressEvent(QKeyEvent* event) {
-    // Only keys that type something count; arrows, Shift and function keys do nothing.
-    if (!event->text().isEmpty()) CloseSplash();
+    // Only keys that type something count; arrows, Shift, Delete and function keys do nothing.
+    if (typesCharacter(event)) CloseSplash();
 }
 
 frmLogin::frmLogin(Registry& registry)
@@ -136,7 +180,9 @@ frmLogin::frmLogin(Registry& registry)
     cmdCancel = new QPushButton(u"ｷｬﾝｾﾙ"_s, this);
     cmdCancel->setObjectName(u"cmdCancel"_s);
     cmdCancel->setGeometry(toPixels({2100, 1020, 1140, 390}));
-    cmdCancel->setAutoDefault(false);
+    // Enter presses the button that has the focus; elsewhere it presses OK, the default button.
+    cmdOK->setAutoDefault(true);
+    cmdCancel->setAutoDefault(true);
     lblLabels[0]->setBuddy(txtUserName);
     lblLabels[1]->setBuddy(txtPassword);
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::AcceptLogOn);

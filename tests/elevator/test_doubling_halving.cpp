@@ -297,6 +297,8 @@ private slots:
         QTest::newRow("only Text1(0) wrong, the floors below still right") << With(kAnswers, 0, u"3"_s) << 92;
         QTest::newRow("64こ reads as 64") << With(kAnswers, 4, u"64こ"_s) << 100;
         QTest::newRow("64.0 is right") << With(kAnswers, 4, u"64.0"_s) << 100;
+        QTest::newRow("64.0000001 is wrong: compared in double precision")
+            << With(kAnswers, 4, u"64.0000001"_s) << 92;
         QTest::newRow("64.5 is wrong") << With(kAnswers, 4, u"64.5"_s) << 92;
         QTest::newRow("all empty") << QStringList(13) << 0;
     }

@@ -309,6 +309,10 @@ private slots:
             << false << false << With(add, 11, u"7"_s) << 90 << add;
         QTest::newRow("addition, only floor 1 wrong, the floors below still right")
             << false << false << With(add, 0, u"7"_s) << 92 << add;
+        QTest::newRow("addition, floor 5 wrong and floor 6 right: floor 6 still scores")
+            << false << false << With(add, 4, u"17"_s) << 92 << add;
+        QTest::newRow("addition, 12.0000001 for 12 is wrong: compared in double precision")
+            << false << false << With(add, 2, u"12.0000001"_s) << 92 << add;
         QTest::newRow("addition, 12.0 for 12 is right")
             << false << false << With(add, 2, u"12.0"_s) << 100 << add;
         QTest::newRow("addition, 12.5 for 12 is wrong")

@@ -99,6 +99,8 @@ private slots:
         QTest::addColumn<bool>("red");
         QTest::newRow("shown, right") << true << u"7"_s << 10 << u"7"_s << false;
         QTest::newRow("shown, the answer and a word") << true << u"7こ"_s << 10 << u"7こ"_s << false;
+        QTest::newRow("shown, 7.0000001 is 7 in single precision")
+            << true << u"7.0000001"_s << 10 << u"7.0000001"_s << false;
         QTest::newRow("shown, another value") << true << u"8"_s << 0 << u"7"_s << true;
         QTest::newRow("shown, 7.5") << true << u"7.5"_s << 0 << u"7"_s << true;
         QTest::newRow("shown, not a number") << true << u"なな"_s << 0 << u"7"_s << true;

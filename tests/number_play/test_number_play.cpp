@@ -440,6 +440,10 @@ private slots:
         QVERIFY(!form->Command5->isVisible());
         QVERIFY(form->Command4->isVisible() && form->Command4->isEnabled());
         QCOMPARE(visibleBoxes(form), boxes);
+        // A click on the mode already selected chooses nothing anew: the next button stays usable.
+        click(form->Option2);
+        QVERIFY(form->Option2->isChecked());
+        QVERIFY(form->Command4->isEnabled());
 
         program.random().pushDraw(49, 1, 1);
         click(form->Command4);

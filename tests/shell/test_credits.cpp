@@ -203,18 +203,18 @@ private slots:
         PaintWatch watch(menu->DrawingLayer,
                          [&] { handledMeanwhile |= queuedRan || clock.ElapsedSeconds != before; });
 
-        QElapsedTimer took;
-        took.start();
         QTest::mousePress(menu->Image1, Qt::LeftButton, Qt::NoModifier,
                           menu->Image1->mapFrom(menu, kFreeBackground));
-        QVERIFY(took.elapsed() > dueInMs);
-        QVERIFY(!handledMeanwhile);
-        QVERIFY(!queuedRan);
-        QCOMPARE(clock.ElapsedSeconds, before);
+        QElapsedTimer took;
+        took.start();
+        // The credits are the click's: they play on the release.
         QTest::mouseRelease(menu->Image1, Qt::LeftButton, Qt::NoModifier,
                             menu->Image1->mapFrom(menu, kFreeBackground));
+        QVERIFY(took.elapsed() > dueInMs);
+        QVERIFY(!handledMeanwhile);
+        QCOMPARE(clock.ElapsedSeconds, before);
         comparePlaces(menu, kAfterCredits);
-        // The overdue tick and the queued call come once the handler has returned.
+        // The overdue tick and the queued call come once the animation has ended.
         QTRY_VERIFY(queuedRan);
         QTRY_VERIFY(clock.ElapsedSeconds != before);
     }

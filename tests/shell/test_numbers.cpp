@@ -154,17 +154,31 @@ private slots:
         QCOMPARE(random.draws(), 3);
     }
 
+    // Every row of the digit order table, digit by digit: a swapped pair still holds each digit once.
+    void picks_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("digits");
+        QTest::newRow("row 1") << 1 << QList<int>{1, 3, 5, 7, 9, 0, 2, 4, 6, 8};
+        QTest::newRow("row 2") << 2 << QList<int>{2, 5, 8, 0, 3, 6, 9, 1, 4, 7};
+        QTest::newRow("row 3") << 3 << QList<int>{3, 7, 1, 5, 9, 0, 4, 8, 6, 2};
+        QTest::newRow("row 4") << 4 << QList<int>{4, 9, 0, 5, 1, 6, 2, 7, 3, 8};
+        QTest::newRow("row 5") << 5 << QList<int>{5, 7, 9, 1, 3, 4, 6, 8, 0, 2};
+        QTest::newRow("row 6") << 6 << QList<int>{6, 9, 1, 4, 7, 2, 5, 8, 0, 3};
+        QTest::newRow("row 7") << 7 << QList<int>{7, 1, 5, 9, 0, 4, 8, 6, 2, 3};
+        QTest::newRow("row 8") << 8 << QList<int>{8, 0, 5, 1, 6, 2, 7, 3, 9, 4};
+        QTest::newRow("row 9") << 9 << QList<int>{9, 2, 5, 7, 0, 1, 3, 4, 6, 8};
+    }
     void picks() {
+        QFETCH(int, row);
+        QFETCH(QList<int>, digits);
         ScriptedRandom random;
-        random.pushPick(4);
-        QCOMPARE(PickDigitOrder(random), (std::array<int, 10>{4, 9, 0, 5, 1, 6, 2, 7, 3, 8}));
-        for (std::size_t k = 0; k < DigitOrderTable.size(); ++k) {
-            const auto& row = DigitOrderTable[k];
-            QCOMPARE(row[0], static_cast<int>(k + 1));
-            std::array<int, 10> sorted = row;
-            std::sort(sorted.begin(), sorted.end());
-            QCOMPARE(sorted, (std::array<int, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-        }
+        random.pushPick(row);
+        const std::array<int, 10> picked = PickDigitOrder(random);
+        QCOMPARE(QList<int>(picked.begin(), picked.end()), digits);
+        QCOMPARE(random.draws(), 1);
+        std::array<int, 10> sorted = picked;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted, (std::array<int, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     }
 
     void numberText_data() {

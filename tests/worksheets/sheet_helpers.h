@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QApplication>
+#include <QColor>
 #include <QStringList>
 #include <array>
 
+#include "kit.h"
 #include "problem_row.h"
 #include "test_support.h"
 
@@ -54,4 +57,56 @@ inline void press(QWidget* w) {
     QVERIFY2(w->isVisible() && w->isEnabled(),
              qPrintable(w->objectName() + QStringLiteral(" cannot be pressed")));
     click(w);
+}
+
+// The columns of a look table: the font ("gothic", "mincho", or "system" for the system's default font,
+// whose size then does not matter), the background (invalid for none), the text colour and the single
+// border. A shape row gives its fill as the background and no font.
+inline void AddLookColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<bool>("border");
+}
+
+// Checks the control named in the current row against the row, as the window shows it.
+inline void CheckLook(QWidget* window) {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, back);
+    QFETCH(QColor, ink);
+    QFETCH(bool, border);
+    QWidget* w = control<QWidget>(window, name);
+    QVERIFY(w);
+    if (auto* shape = qobject_cast<kit::Shape*>(w)) {
+        QCOMPARE(shape->fillColour().value_or(QColor()), back);
+        QCOMPARE(shape->borderColour().has_value(), border);
+        return;
+    }
+    const QFont expected =
+        family == QLatin1String("system")
+            ? QApplication::font()
+            : kit::font(family == QLatin1String("gothic") ? kit::Family::Gothic : kit::Family::Mincho, points,
+                        bold);
+    QCOMPARE(w->font().family(), expected.family());
+    QCOMPARE(w->font().pointSizeF(), expected.pointSizeF());
+    QCOMPARE(w->font().bold(), expected.bold());
+    auto* box = qobject_cast<kit::TextBox*>(w);
+    auto* button = qobject_cast<kit::Button*>(w);
+    // A button paints its own face: read it inside the bevel.
+    const QColor shownBack = button                    ? w->grab().toImage().pixelColor(3, 3)
+                             : box                     ? w->palette().color(QPalette::Base)
+                             : w->autoFillBackground() ? w->palette().color(QPalette::Window)
+                                                       : QColor();
+    QCOMPARE(shownBack, back);
+    const QPalette::ColorRole inkRole = button ? QPalette::ButtonText
+                                        : box  ? QPalette::Text
+                                               : QPalette::WindowText;
+    QCOMPARE(w->palette().color(inkRole), ink);
+    if (auto* label = qobject_cast<kit::Label*>(w)) QCOMPARE(label->hasBorder(), border);
 }

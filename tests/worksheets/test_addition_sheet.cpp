@@ -108,6 +108,55 @@ private slots:
         QCOMPARE(placeTwips(control<QWidget>(open(), name)), twips);
     }
 
+    // The colours and fonts of the window's own controls, as the design gives them.
+    void looks_data() {
+        AddLookColumns();
+        const QColor white(0xFFFFFFu), lilac(0xC0C0FFu), pink(0xFFC0FFu), none;
+        const QColor text = QApplication::palette().color(QPalette::WindowText);
+        const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
+        const QColor windowColour = QApplication::palette().color(QPalette::Base);
+        QTest::newRow("prompt") << u"Label3"_s << u"mincho"_s << 9.75 << true << white << text << true;
+        QTest::newRow("score") << u"Label9"_s << u"mincho"_s << 12.0 << true << pink << text << true;
+        QTest::newRow("start") << u"Command1"_s << u"mincho"_s << 9.0 << true << lilac << buttonText << false;
+        QTest::newRow("grade") << u"Command3"_s << u"mincho"_s << 9.0 << true << lilac << buttonText << false;
+        QTest::newRow("next page, pink in the system font")
+            << u"Command4"_s << u"system"_s << 0.0 << false << pink << buttonText << false;
+        QTest::newRow("mode frame, blue caption")
+            << u"Frame1"_s << u"mincho"_s << 8.25 << false << lilac << QColor(0x0000C0u) << false;
+        QTest::newRow("level frame, blue caption")
+            << u"Frame2"_s << u"mincho"_s << 8.25 << false << lilac << QColor(0x0000C0u) << false;
+        QTest::newRow("first mode, white")
+            << u"Option1"_s << u"system"_s << 0.0 << false << white << text << false;
+        QTest::newRow("second mode, the system's window colour")
+            << u"Option2"_s << u"system"_s << 0.0 << false << windowColour << text << false;
+        QTest::newRow("make-ten mode, white")
+            << u"Option3"_s << u"system"_s << 0.0 << false << white << text << false;
+        QTest::newRow("level 1") << u"Option5"_s << u"system"_s << 0.0 << false << white << text << false;
+        QTest::newRow("level 2") << u"Option6"_s << u"system"_s << 0.0 << false << white << text << false;
+        QTest::newRow("level 3") << u"Option7"_s << u"system"_s << 0.0 << false << white << text << false;
+        QTest::newRow("green number, left")
+            << u"Label1_0"_s << u"gothic"_s << 14.25 << true << QColor(0xC0FFC0u) << text << true;
+        QTest::newRow("green number, right")
+            << u"Label1_19"_s << u"gothic"_s << 14.25 << true << QColor(0xC0FFC0u) << text << true;
+        QTest::newRow("yellow number, left")
+            << u"Label2_0"_s << u"gothic"_s << 14.25 << true << QColor(0xFFFF80u) << text << true;
+        QTest::newRow("yellow number, right")
+            << u"Label2_19"_s << u"gothic"_s << 14.25 << true << QColor(0xFFFF80u) << text << true;
+        QTest::newRow("operator sign")
+            << u"Label10_0"_s << u"mincho"_s << 12.0 << true << white << text << false;
+        QTest::newRow("equals sign, right")
+            << u"Label10_39"_s << u"mincho"_s << 12.0 << true << white << text << false;
+        QTest::newRow("answer box") << u"Text1_0"_s << u"gothic"_s << 14.25 << true << white
+                                    << QApplication::palette().color(QPalette::Text) << false;
+        QTest::newRow("correct answer, red")
+            << u"Label11_19"_s << u"mincho"_s << 11.25 << true << white << QColor(0xFF0000u) << false;
+        QTest::newRow("first square")
+            << u"Shape5_0"_s << QString() << 0.0 << false << QColor(0xFF8080u) << none << false;
+        QTest::newRow("last square") << u"Shape5_4"_s << QString() << 0.0 << false << QColor(0xFF8080u)
+                                     << none << false;
+    }
+    void looks() { CheckLook(open()); }
+
     void tooWideOptionWrapsWithinItsHeight() {
         Form4* sheet = open();
         auto* makeTen = qobject_cast<WrappedOption*>(sheet->Option3);
@@ -357,6 +406,7 @@ private slots:
         QTest::newRow("7 then kana") << u"7こ"_s << true;
         QTest::newRow("full-width 7") << u"７"_s << true;
         QTest::newRow("line feed after") << u"7\n"_s << true;
+        QTest::newRow("7.0000001 is 7 in single precision") << u"7.0000001"_s << true;
         QTest::newRow("empty") << QString() << false;
         QTest::newRow("8") << u"8"_s << false;
         QTest::newRow("7.5") << u"7.5"_s << false;

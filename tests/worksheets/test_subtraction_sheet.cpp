@@ -103,6 +103,53 @@ private slots:
         QCOMPARE(placeTwips(control<QWidget>(open(), name)), twips);
     }
 
+    // The colours and fonts of the window's own controls, as the design gives them.
+    void looks_data() {
+        AddLookColumns();
+        const QColor white(0xFFFFFFu), lilac(0xC0C0FFu), pink(0xFFC0FFu), none;
+        const QColor text = QApplication::palette().color(QPalette::WindowText);
+        const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
+        const QColor windowColour = QApplication::palette().color(QPalette::Base);
+        QTest::newRow("prompt") << u"Label3"_s << u"mincho"_s << 9.75 << true << white << text << true;
+        QTest::newRow("score") << u"Label9"_s << u"mincho"_s << 12.0 << true << pink << text << true;
+        QTest::newRow("start") << u"Command1"_s << u"mincho"_s << 9.0 << true << lilac << buttonText << false;
+        QTest::newRow("grade") << u"Command3"_s << u"mincho"_s << 9.0 << true << lilac << buttonText << false;
+        QTest::newRow("next page, pink in the system font")
+            << u"Command4"_s << u"system"_s << 0.0 << false << pink << buttonText << false;
+        QTest::newRow("mode frame, blue caption")
+            << u"Frame1"_s << u"mincho"_s << 8.25 << false << lilac << QColor(0x0000C0u) << false;
+        QTest::newRow("level frame, blue caption")
+            << u"Frame2"_s << u"mincho"_s << 8.25 << false << lilac << QColor(0x0000C0u) << false;
+        QTest::newRow("first mode, white")
+            << u"Option1"_s << u"system"_s << 0.0 << false << white << text << false;
+        QTest::newRow("second mode, the system's window colour")
+            << u"Option2"_s << u"system"_s << 0.0 << false << windowColour << text << false;
+        QTest::newRow("level 1") << u"Option5"_s << u"system"_s << 0.0 << false << white << text << false;
+        QTest::newRow("level 2") << u"Option6"_s << u"system"_s << 0.0 << false << white << text << false;
+        QTest::newRow("level 3") << u"Option7"_s << u"system"_s << 0.0 << false << white << text << false;
+        QTest::newRow("green number, left")
+            << u"Label1_0"_s << u"gothic"_s << 14.25 << true << QColor(0xC0FFC0u) << text << true;
+        QTest::newRow("green number, right")
+            << u"Label1_19"_s << u"gothic"_s << 14.25 << true << QColor(0xC0FFC0u) << text << true;
+        QTest::newRow("yellow number, left")
+            << u"Label2_0"_s << u"gothic"_s << 14.25 << true << QColor(0xFFFF80u) << text << true;
+        QTest::newRow("yellow number, right")
+            << u"Label2_19"_s << u"gothic"_s << 14.25 << true << QColor(0xFFFF80u) << text << true;
+        QTest::newRow("operator sign")
+            << u"Label10_0"_s << u"mincho"_s << 12.0 << true << white << text << false;
+        QTest::newRow("equals sign, right")
+            << u"Label10_39"_s << u"mincho"_s << 12.0 << true << white << text << false;
+        QTest::newRow("answer box") << u"Text1_0"_s << u"gothic"_s << 14.25 << true << white
+                                    << QApplication::palette().color(QPalette::Text) << false;
+        QTest::newRow("correct answer, red")
+            << u"Label11_19"_s << u"mincho"_s << 12.0 << true << white << QColor(0xFF0000u) << false;
+        QTest::newRow("first square")
+            << u"Shape5_0"_s << QString() << 0.0 << false << QColor(0xFF8080u) << none << false;
+        QTest::newRow("last square") << u"Shape5_4"_s << QString() << 0.0 << false << QColor(0xFF8080u)
+                                     << none << false;
+    }
+    void looks() { CheckLook(open()); }
+
     void startCases_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("level");
@@ -314,6 +361,49 @@ private slots:
         press(sheet->Command3);
         QCOMPARE(shown(sheet->Label11), repeated(0, 20));
         QCOMPARE(sheet->Label9->text(), u"0"_s + kSuffix);
+    }
+
+    // Both paged sheets turn the one page number: page 1 of either, then the other mode, draws the
+    // other's page 2.
+    void pageNumberCrossesOver_data() {
+        QTest::addColumn<QString>("firstMode");
+        QTest::addColumn<QList<int>>("firstPicks");  // the picks of pages 0 and 1
+        QTest::addColumn<QString>("secondMode");
+        QTest::addColumn<QList<int>>("secondPicks");
+        QTest::addColumn<QString>("greens");
+        QTest::addColumn<QString>("yellows");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("subtraction page 1, then taking from ten: its page 2")
+            << u"Option1"_s << QList<int>{} << u"Option2"_s << QList<int>{1} << repeated(100, 20)
+            << line({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 10, 30, 50, 70, 90, 0, 20, 40, 60, 80})
+            << kChange;
+        QTest::newRow("taking from ten page 1, then subtraction: its page 2")
+            << u"Option2"_s << QList<int>{1, 2, 3} << u"Option1"_s << QList<int>{}
+            << subtractionTable()[2].greens << subtractionTable()[2].yellows << subtractionTable()[2].prompt;
+    }
+    void pageNumberCrossesOver() {
+        QFETCH(QString, firstMode);
+        QFETCH(QList<int>, firstPicks);
+        QFETCH(QString, secondMode);
+        QFETCH(QList<int>, secondPicks);
+        QFETCH(QString, greens);
+        QFETCH(QString, yellows);
+        QFETCH(QString, prompt);
+        Form5* sheet = open();
+        press(option(sheet, firstMode));
+        for (int row : firstPicks) program->random().pushPick(row);
+        press(sheet->Command1);
+        press(sheet->Command4);
+        QCOMPARE(sheet->vars.PageNumber, 1);
+        press(option(sheet, secondMode));
+        for (int row : secondPicks) program->random().pushPick(row);
+        press(sheet->Command4);
+        QCOMPARE(program->random().pending(), std::size_t(0));
+        QCOMPARE(shown(sheet->Label1), greens);
+        QCOMPARE(shown(sheet->Label2), yellows);
+        QCOMPARE(sheet->Label3->text(), prompt);
+        QVERIFY(sheet->Command1->isVisible() && !sheet->Command4->isVisible());
+        QCOMPARE(sheet->vars.PageNumber, 0);
     }
 
     void chooseSecondModeHidesLevelsTillTheNextStart() {
