@@ -311,7 +311,7 @@ class Monkey:
             self.run("xclip", "-selection", selection, data=action["text"].encode())
             return f"{selection} holds {shorten(action['text'])}"
         window = pick_window(windows, action["window"])
-        left, right, top, _ = window.extents
+        _, right, top, _ = window.extents
         if window.popup or top == 0:
             return f"no close box on {window}"
         # Openbox's close box stands at the right end of the title bar, 11 px from the frame's edge.
