@@ -147,6 +147,21 @@ class Screen:
                 found.append(seen)
         return found
 
+    def minimised(self, pid):
+        """The program's windows that the window manager holds minimised."""
+        wm_state = self.display.intern_atom("WM_STATE")
+        clients = self.root.get_full_property(self.atom["_NET_CLIENT_LIST_STACKING"], Xatom.WINDOW)
+        found = []
+        for wid in clients.value if clients else []:
+            window = self.display.create_resource_object("window", wid)
+            try:
+                state = window.get_full_property(wm_state, wm_state)
+                if self._cardinals(window, "_NET_WM_PID")[:1] == [pid] and state and state.value[0] == 3:
+                    found.append(wid)
+            except error.XError:
+                continue
+        return found
+
     def all_windows(self, pid):
         """Every window of the program, shown or not, for the report."""
         lines = []
@@ -437,6 +452,15 @@ def main():
         if screen.silence(now) > args.ping_limit:
             fail(f"the program has not answered a ping for {screen.silence(now):.1f} s")
         if not windows:
+            minimised = screen.minimised(program.process.pid)
+            if minimised:
+                # The pupil minimised the last window (a click on a frame's button): a desktop's taskbar
+                # brings it back. The program only fails when it hides its windows itself.
+                monkey.run("xdotool", "windowactivate", str(minimised[-1]))
+                history.append(f"window {minimised[-1]:#x} brought back from the taskbar")
+                last_window = now
+                time.sleep(0.2)
+                continue
             if now - last_window > NO_WINDOW_LIMIT:
                 fail(f"the program lives on with no window on the screen for {now - last_window:.1f} s")
             time.sleep(0.1)
