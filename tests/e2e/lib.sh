@@ -3,17 +3,19 @@ set -euo pipefail
 SKIP=77
 need() { for tool in "$@"; do command -v "$tool" >/dev/null || { echo "skip: $tool missing"; exit $SKIP; }; done; }
 
+# Xvfb picks a free display itself and writes its number once it is up: tests run side by side (the
+# plain and the sanitizer build, other checkouts) never share a display.
 start_display() {
   need Xvfb xdotool
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { DISPLAY_NUMBER=$n; break; }
-  done
-  Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  local number_file="${WORK:-/tmp}/display-number"
+  : >"$number_file"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   XVFB_PID=$!
+  for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.1; done
+  [ -s "$number_file" ] || { echo "Xvfb did not start"; exit 1; }
+  DISPLAY_NUMBER=$(head -n 1 "$number_file")
   export DISPLAY=":$DISPLAY_NUMBER"
-  local up=""
-  for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && { up=1; break; }; sleep 0.1; done
-  [ -n "$up" ] || { echo "Xvfb did not start"; exit 1; }
+  xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb did not answer"; exit 1; }
   start_window_manager
 }
 
