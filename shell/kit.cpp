@@ -660,6 +660,16 @@ void stackFrontFirst(QWidget* window, std::initializer_list<QWidget*> frontFirst
     stackFrontFirst(window, std::vector<QWidget*>(frontFirst));
 }
 
+void bringToFront(QWidget* window) {
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    if (window->isVisible()) {
+        window->raise();
+    } else {
+        window->show();
+    }
+    window->activateWindow();
+}
+
 void setClientArea(QWidget* window, int widthTwips, int heightTwips) {
     window->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }

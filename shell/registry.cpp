@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "kit.h"
 #include "main_menu.h"
 #include "startup.h"
 
@@ -30,19 +31,7 @@ frmSplash* Registry::startUp() {
     return splash_;
 }
 
-namespace {
-// Shows a window in front and activates it: a new one comes up in front by itself, an open one is
-// raised, and one the pupil minimised comes back first.
-void bringToFront(QWidget* window) {
-    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    if (window->isVisible()) {
-        window->raise();
-    } else {
-        window->show();
-    }
-    window->activateWindow();
-}
-}  // namespace
+using kit::bringToFront;
 
 frmLogin* Registry::showLogOn() {
     if (!login_) login_ = new frmLogin(*this);

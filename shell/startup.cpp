@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QVersionNumber>
 #include <algorithm>
 
@@ -38,6 +39,26 @@ protected:
             window->removeEventFilter(this);
             centreFrame(window);
             deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The log-on window and its message box have no minimise button and no taskbar button. Some window
+// managers (openbox) offer to minimise them all the same, and a minimised modal box takes the log-on
+// window with it: nothing would be left on the screen to go on with. Such a window comes straight back.
+class StaysOnScreen : public QObject {
+public:
+    explicit StaysOnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isMinimized()) {
+                // After the window manager has finished minimising it.
+                QTimer::singleShot(0, window, [window] { kit::bringToFront(window); });
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -187,6 +208,7 @@ frmLogin::frmLogin(Registry& registry)
     lblLabels[1]->setBuddy(txtPassword);
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::AcceptLogOn);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::CancelLogOn);
+    new StaysOnScreen(this);
     centreOnScreen(this);
 }
 
@@ -195,6 +217,7 @@ void frmLogin::AcceptLogOn() {
         QMessageBox box(QMessageBox::NoIcon, u"ﾛｸﾞｵﾝ"_s,
                         u"ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !"_s, QMessageBox::Ok, this);
         box.setObjectName(u"wrongPassword"_s);
+        new StaysOnScreen(&box);
         box.exec();
         txtPassword->setFocus();
         txtPassword->selectAll();

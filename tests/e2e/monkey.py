@@ -148,15 +148,21 @@ class Screen:
         return found
 
     def minimised(self, pid):
-        """The program's windows that the window manager holds minimised."""
+        """The program's minimised windows that a taskbar shows: ordinary windows, not tool windows or
+        dialogs, which have no taskbar button to bring them back from."""
         wm_state = self.display.intern_atom("WM_STATE")
+        window_type = self.display.intern_atom("_NET_WM_WINDOW_TYPE")
+        normal = self.display.intern_atom("_NET_WM_WINDOW_TYPE_NORMAL")
         clients = self.root.get_full_property(self.atom["_NET_CLIENT_LIST_STACKING"], Xatom.WINDOW)
         found = []
         for wid in clients.value if clients else []:
             window = self.display.create_resource_object("window", wid)
             try:
                 state = window.get_full_property(wm_state, wm_state)
-                if self._cardinals(window, "_NET_WM_PID")[:1] == [pid] and state and state.value[0] == 3:
+                types = window.get_full_property(window_type, Xatom.ATOM)
+                if (self._cardinals(window, "_NET_WM_PID")[:1] == [pid] and state and state.value[0] == 3
+                        and (not types or types.value[0] == normal)
+                        and window.get_wm_transient_for() is None):
                     found.append(wid)
             except error.XError:
                 continue

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include "kit.h"
 #include "main_menu.h"
@@ -255,6 +256,41 @@ private slots:
             QVERIFY(!program.registry().mainMenu());
             QVERIFY(login.isNull() || !login->isVisible());
         }
+    }
+
+    // The log-on window and its message box have no taskbar button to bring them back from: a window
+    // manager that minimises them all the same (openbox offers it) finds them back on the screen.
+    void logOnWindowsStayOnTheScreen() {
+        Program program(u"secret"_s);
+        frmLogin* login = program.registry().showLogOn();
+        activate(login);
+        const auto minimise = [](QWidget* window) {
+            QProcess tool;
+            tool.start(u"xdotool"_s, {u"windowminimize"_s, QString::number(window->winId())});
+            tool.waitForFinished(5000);
+        };
+        minimise(login);
+        QTest::qWait(300);
+        QTRY_VERIFY(login->isVisible() && !login->isMinimized());
+        // A minimised modal box takes the log-on window with it; both come back.
+        QTimer::singleShot(0, login, &frmLogin::AcceptLogOn);
+        bool bothBack = false, boxSeen = false;
+        QTimer::singleShot(1000, login, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            boxSeen = true;
+            minimise(box);
+            QTest::qWait(300);
+            for (int i = 0; i < 50 && !bothBack; ++i) {
+                bothBack =
+                    box->isVisible() && !box->isMinimized() && login->isVisible() && !login->isMinimized();
+                QTest::qWait(100);
+            }
+            box->close();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(boxSeen, 5000);
+        settle();
+        QVERIFY(bothBack);
     }
 
     void logOnWindowIsCentredWithItsFrame() {
