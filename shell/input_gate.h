@@ -12,7 +12,6 @@ public:
 
     // From now on until the gate is destroyed.
     void close();
-    bool isClosed() const { return closed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

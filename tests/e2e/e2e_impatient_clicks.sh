@@ -26,9 +26,4 @@ done
 took=$(( ($(date +%s%N) - started) / 1000000 ))
 echo "from the first click to the end: $took ms"
 { [ -n "$ended" ] && [ "$took" -le 10000 ]; } || { echo "the program did not end within 10 s of the first click"; exit 1; }
-status=0
-wait "$PROGRAM_PID" || status=$?
-PROGRAM_PID=""
-cat "$WORK/program.log"
-echo "program ended with status $status"
-[ "$status" -eq 0 ]
+check_program_status

@@ -18,12 +18,5 @@ wait_gone '^Tokel  １年生の たしざん$'
 wait_window '^Tokel   ミルカド$' >/dev/null
 # The menu's quit button ends the program.
 click_twips "$menu" 7740 6300
-for _ in $(seq 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$PROGRAM_PID" 2>/dev/null; then echo "program still running after its quit button"; exit 1; fi
-# Its exit status also carries any sanitizer report.
-status=0
-wait "$PROGRAM_PID" || status=$?
-PROGRAM_PID=""
-cat "$WORK/program.log"
-echo "program ended with status $status"
-[ "$status" -eq 0 ]
+wait_program_end "program still running after its quit button"
+check_program_status

@@ -11,15 +11,8 @@ sleep 0.5
 xdotool windowfocus --sync "$splash" 2>/dev/null || true
 # The window goes away under xdotool, which may then complain.
 xdotool key --window "$splash" a 2>/dev/null || true
-for _ in $(seq 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$PROGRAM_PID" 2>/dev/null; then
-  echo "program still running after a key on the splash"
+wait_program_end "program still running after a key on the splash" || {
   xdotool search --onlyvisible --pid "$PROGRAM_PID" getwindowname %@ 2>/dev/null || true
   exit 1
-fi
-status=0
-wait "$PROGRAM_PID" || status=$?
-PROGRAM_PID=""
-cat "$WORK/program.log"
-echo "program ended with status $status"
-[ "$status" -eq 0 ]
+}
+check_program_status

@@ -100,3 +100,20 @@ log_on() {
   xdotool key --clearmodifiers Return
   wait_window '^Tokel   ミルカド$'
 }
+
+# Waits up to 10 s for the program to end; says why and fails when it does not.
+wait_program_end() {
+  for _ in $(seq 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || return 0; sleep 0.1; done
+  echo "$1"
+  return 1
+}
+
+# Prints the program's log and exit status, which also carries any sanitizer report; fails unless 0.
+check_program_status() {
+  local status=0
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=""
+  cat "$WORK/program.log"
+  echo "program ended with status $status"
+  [ "$status" -eq 0 ]
+}

@@ -68,6 +68,12 @@ void activate(QWidget* window) {
     QTRY_VERIFY(window->isActiveWindow());
 }
 
+// Minimises a window through the window manager, as its frame's button does. No --sync: a window that
+// comes straight back would keep xdotool waiting.
+void minimise(QWidget* window) {
+    xdotool({u"windowminimize"_s, QString::number(window->winId())});
+}
+
 enum class Clipboard { Empty, Image, LongText };
 
 // The long text a pupil might have copied from a web page: one line, far wider than any box.
@@ -111,6 +117,14 @@ QSet<QString> visibleWindows() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) names.insert(w->objectName());
     return names;
+}
+
+// Opens the addition sheet with a real click on its launch button.
+QWidget* openAdditionSheet(Program& program) {
+    Form1* menu = program.menu();
+    activate(menu);
+    realClick(menu->Command1[2]);
+    return program.registry().drill(2);
 }
 
 // The menu's background picture where no other control lies over it.
@@ -264,11 +278,6 @@ private slots:
         Program program(u"secret"_s);
         frmLogin* login = program.registry().showLogOn();
         activate(login);
-        const auto minimise = [](QWidget* window) {
-            QProcess tool;
-            tool.start(u"xdotool"_s, {u"windowminimize"_s, QString::number(window->winId())});
-            tool.waitForFinished(5000);
-        };
         minimise(login);
         QTest::qWait(300);
         QTRY_VERIFY(login->isVisible() && !login->isMinimized());
@@ -309,12 +318,10 @@ private slots:
     void minimisedDrillComesBackOnItsLaunchButton() {
         Program program;
         Form1* menu = program.menu();
-        activate(menu);
-        realClick(menu->Command1[2]);
-        QWidget* sheet = program.registry().drill(2);
+        QWidget* sheet = openAdditionSheet(program);
         QVERIFY(sheet);
         activate(sheet);
-        xdotool({u"windowminimize"_s, u"--sync"_s, QString::number(sheet->winId())});
+        minimise(sheet);
         QTRY_VERIFY(sheet->isMinimized());
         activate(menu);
         realClick(menu->Command1[2]);
@@ -325,11 +332,9 @@ private slots:
     void minimisedMenuComesBackOnAQuitButton() {
         Program program;
         Form1* menu = program.menu();
-        activate(menu);
-        realClick(menu->Command1[2]);
-        QWidget* sheet = program.registry().drill(2);
+        QWidget* sheet = openAdditionSheet(program);
         QVERIFY(sheet);
-        xdotool({u"windowminimize"_s, u"--sync"_s, QString::number(menu->winId())});
+        minimise(menu);
         QTRY_VERIFY(menu->isMinimized());
         activate(sheet);
         realClick(sheet->findChild<QWidget*>(u"Command2"_s));
