@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace kit {
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
@@ -68,65 +66,84 @@ QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int 
 }
 
 namespace {
-// Breaking a text measures it again and again; a window shows the same few texts in the same boxes each
-// time it is drawn or opened, so the breaks are kept by text, font and width.
-QStringList cachedLinesAtBlanks(const QString& text, const QFont& font, int width) {
-    static QHash<QString, QStringList> kept;
-    const QFontMetrics metrics(font);
-    // The measures stand for the screen the font is drawn at, which its key does not name.
-    const QString key =
-        u"%1\n%2 %3 %4\n"_s.arg(font.key()).arg(metrics.height()).arg(metrics.averageCharWidth()).arg(width) +
-        text;
-    if (const auto found = kept.constFind(key); found != kept.cend()) return *found;
-    if (kept.size() >= 1024) kept.clear();
-    const QStringList lines = linesAtBlanks(text, metrics, width);
-    kept.insert(key, lines);
-    return lines;
-}
-}  // namespace
-
-namespace {
 // How far below the top the last of n lines inks: a line's full descent is mostly empty, so the glyphs
 // end at the baseline plus the deepest descent of the text's own glyphs.
-int inkHeight(const QFontMetrics& metrics, const QString& text, qsizetype lines, int step) {
-    return int(lines - 1) * step + metrics.ascent() + std::max(0, metrics.tightBoundingRect(text).bottom());
+int inkHeight(const QFontMetrics& metrics, int inkBelowBaseline, qsizetype lines, int step) {
+    return int(lines - 1) * step + metrics.ascent() + inkBelowBaseline;
 }
-}  // namespace
 
-Label::Layout Label::layout() const {
-    const QRect box = contentsRect();
-    const QString shown = text();
-    const QFont design = font();
-    const bool atBlanks = breaksAtBlanks();
-    if (!atBlanks) {
+int inkBelowBaseline(const QFontMetrics& metrics, const QString& text) {
+    return std::max(0, metrics.tightBoundingRect(text).bottom());
+}
+
+Label::Fit fitText(const Label::FitInputs& in) {
+    const QFont& design = in.font;
+    const int width = in.box.width();
+    if (!in.atBlanks) {
         // Qt's own layout, as long as the text fits in it; it rounds each line up to whole pixels.
         const QFontMetrics metrics(design);
-        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000),
-                                                  static_cast<int>(alignment()) | Qt::TextWordWrap, shown);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 100000),
+                                                  static_cast<int>(in.alignment) | Qt::TextWordWrap, in.text);
         const qsizetype lines = std::max(1, needed.height() / std::max(1, metrics.lineSpacing()));
-        if (shown.isEmpty() || inkHeight(metrics, shown, lines, needed.height() / int(lines)) <= box.height())
+        if (in.text.isEmpty() || inkHeight(metrics, inkBelowBaseline(metrics, in.text), lines,
+                                           needed.height() / int(lines)) <= in.box.height())
             return {design, metrics.lineSpacing(), {}};
     }
     // The design size first; then lines closed up to the font's height; then the font a little smaller,
     // down to three quarters of the design, which the text then takes as it comes.
-    Layout fitted;
+    Label::Fit fitted;
     for (double points = design.pointSizeF(); points >= design.pointSizeF() * 0.75 - 0.01; points -= 0.25) {
         QFont f = design;
         f.setPointSizeF(points);
         const QFontMetrics metrics(f);
-        const QStringList lines = cachedLinesAtBlanks(shown, f, box.width());
+        const QStringList lines = linesAtBlanks(in.text, metrics, width);
+        const int below = inkBelowBaseline(metrics, in.text);
         // Only the design size is tried with the font's own line spacing.
         for (int pass = points == design.pointSizeF() ? 0 : 1; pass < 2; ++pass) {
             const int step = pass == 0 ? metrics.lineSpacing() : metrics.height();
             fitted = {f, step, lines};
-            if (inkHeight(metrics, shown, lines.size(), step) <= box.height()) return fitted;
+            if (inkHeight(metrics, below, lines.size(), step) <= in.box.height()) return fitted;
         }
     }
     return fitted;
 }
 
+// A window shows the same texts in the same labels each time it is opened, and a sheet the same few
+// numbers on every start, so fits are kept by what they depend on: each is measured once.
+struct FitKey {
+    Label::FitInputs inputs;
+    // The measures stand for the screen the font is drawn at, which the font itself does not name.
+    int height;
+    int averageWidth;
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.inputs.text, key.inputs.font, key.inputs.box.width(), key.inputs.box.height(),
+                      key.inputs.alignment.toInt(), key.inputs.atBlanks, key.height, key.averageWidth);
+}
+
+Label::Fit keptFit(const Label::FitInputs& inputs) {
+    static QHash<FitKey, Label::Fit> kept;
+    const QFontMetrics metrics(inputs.font);
+    const FitKey key{inputs, metrics.height(), metrics.averageCharWidth()};
+    if (const auto found = kept.constFind(key); found != kept.cend()) return *found;
+    if (kept.size() >= 1024) kept.clear();
+    return *kept.insert(key, fitText(inputs));
+}
+}  // namespace
+
+const Label::Fit& Label::fit() const {
+    FitInputs inputs{text(), font(), contentsRect().size(), alignment(), breaksAtBlanks()};
+    if (fittedFor_ != inputs) {
+        fit_ = keptFit(inputs);
+        fittedFor_ = std::move(inputs);
+    }
+    return fit_;
+}
+
 void Label::paintEvent(QPaintEvent* event) {
-    const Layout shown = layout();
+    const Fit& shown = fit();
     if (shown.lines.isEmpty()) {
         QLabel::paintEvent(event);
     } else {

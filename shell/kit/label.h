@@ -27,8 +27,25 @@ public:
     void setBreakAtBlanks(bool on);
     bool breaksAtBlanks() const;
     // The font and the distance between lines that the text is drawn with.
-    QFont shownFont() const { return layout().font; }
-    int lineStep() const { return layout().lineStep; }
+    QFont shownFont() const { return fit().font; }
+    int lineStep() const { return fit().lineStep; }
+
+    // How the text is laid out in the label: worked out once for each text, font, size and way of
+    // breaking, and kept for the paints and reads that follow.
+    struct Fit {
+        QFont font;
+        int lineStep = 0;
+        QStringList lines;  // empty where Qt lays the text out at the design size
+    };
+    // What a fit depends on.
+    struct FitInputs {
+        QString text;
+        QFont font;
+        QSize box;
+        Qt::Alignment alignment;
+        bool atBlanks = false;
+        bool operator==(const FitInputs&) const = default;
+    };
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,15 +55,12 @@ signals:
     void clicked();
 
 private:
-    struct Layout {
-        QFont font;
-        int lineStep = 0;
-        QStringList lines;  // empty where Qt lays the text out at the design size
-    };
-    Layout layout() const;
+    const Fit& fit() const;
 
     bool border_ = false;
     std::optional<bool> breakAtBlanks_;
+    mutable std::optional<FitInputs> fittedFor_;
+    mutable Fit fit_;
 };
 
 // The lines of text in a box of the given width when lines break only at blanks (U+0020 and U+3000):

@@ -19,9 +19,6 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, c
 }
 
 namespace {
-// The property that holds the font an option's caption is drawn in, where it differs from the design's.
-constexpr char kShownFont[] = "shownFont";
-
 // The style's round indicator, drawn no taller than the option that holds it, and the caption in the
 // font the option was fitted with.
 class WithinOption : public QProxyStyle {
@@ -35,9 +32,10 @@ public:
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        if (element == CE_RadioButtonLabel && widget && widget->property(kShownFont).isValid()) {
+        const auto* fitted = qobject_cast<const Option*>(widget);
+        if (element == CE_RadioButtonLabel && fitted) {
             painter->save();
-            painter->setFont(widget->property(kShownFont).value<QFont>());
+            painter->setFont(fitted->shownFont());
             QProxyStyle::drawControl(element, option, painter, widget);
             painter->restore();
             return;
@@ -65,23 +63,32 @@ bool inksWithin(const QFont& font, const QString& caption, const QRect& box, int
 }
 }  // namespace
 
-QRadioButton* option(QWidget* frame, const QString& name, const QString& caption, const Twips& place,
-                     const Look& look) {
-    auto* o = new QRadioButton(caption, frame);
+Option::Option(const QString& caption, QWidget* frame) : QRadioButton(caption, frame) {
+    setStyle(withinOption());
+}
+
+QFont Option::shownFont() const {
+    FitInputs inputs{text(), font(), size()};
+    if (fittedFor_ == inputs) return shownFont_;
+    QStyleOptionButton styleOption;
+    styleOption.initFrom(this);
+    styleOption.text = inputs.caption;
+    const QRect box = style()->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, this);
+    QFont shown = inputs.font;
+    const double design = shown.pointSizeF();
+    while (!inksWithin(shown, inputs.caption, box, height()) && shown.pointSizeF() > design * 0.75)
+        shown.setPointSizeF(shown.pointSizeF() - 0.25);
+    shownFont_ = shown;
+    fittedFor_ = std::move(inputs);
+    return shownFont_;
+}
+
+Option* option(QWidget* frame, const QString& name, const QString& caption, const Twips& place,
+               const Look& look) {
+    auto* o = new Option(caption, frame);
     o->setObjectName(name);
     applyLook(o, look);
     o->setGeometry(toPixels(place));
-    o->setStyle(withinOption());
-    QStyleOptionButton styleOption;
-    styleOption.initFrom(o);
-    styleOption.text = caption;
-    const QRect box = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, o);
-    // A caption taller than a low option is drawn a little smaller, down to three quarters of its size.
-    QFont shown = o->font();
-    const double design = shown.pointSizeF();
-    while (!inksWithin(shown, caption, box, o->height()) && shown.pointSizeF() > design * 0.75)
-        shown.setPointSizeF(shown.pointSizeF() - 0.25);
-    if (shown != o->font()) o->setProperty(kShownFont, shown);
     return o;
 }
 

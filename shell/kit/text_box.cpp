@@ -20,8 +20,10 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), mult
 void TextBox::setText(const QString& text) {
     setPlainText(text);
     // A box lower than its line keeps the scroll of the pupil's last entry; what the program writes must
-    // show from its first line.
-    moveCursor(QTextCursor::Start);
+    // show from its first line. Moving the cursor lays the whole box out again, so it is moved only
+    // where it does not stand at the start already: a sheet's start empties a hundred boxes.
+    if (textCursor().position() != 0) moveCursor(QTextCursor::Start);
+    horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
 }
 

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QTest>
 
 #include "kit.h"
@@ -6,7 +7,28 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// Line breaking at blanks, as the menu's texts lay out their lines.
+namespace {
+
+// A label's or option's state before a change, and the change: a control built afresh in the changed
+// state shows what the changed one must show.
+struct Fitting {
+    QString text;
+    double points;
+    QSize size;
+};
+
+const Fitting kLabelStart{u"かず あそび"_s, 9, {120, 20}};
+const Fitting kOptionStart{u"レベル１"_s, 12, {90, 12}};
+
+QImage imageOf(QWidget* control) {
+    return control->grab().toImage();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fitting)
+
+// Line breaking at blanks, as the menu's texts lay out their lines; fitting texts to their controls.
 class Kit : public QObject {
     Q_OBJECT
 private slots:
@@ -44,6 +66,71 @@ private slots:
         QCOMPARE(
             kit::linesAtBlanks(title->text(), QFontMetrics(title->font()), title->contentsRect().width()),
             (QStringList{u"ばいのかず     "_s, u"はんぶんのかず"_s}));
+    }
+
+    // A label is fitted once for its text, font and size, and again whenever one of them changes.
+    void labelFitFollowsItsChanges_data() {
+        QTest::addColumn<Fitting>("changed");
+        QTest::newRow("a longer text")
+            << Fitting{u"レベル１、  いろ、 かたちの ちがう ずけいの かずあて ゲーム"_s, kLabelStart.points,
+                       kLabelStart.size};
+        QTest::newRow("a larger font") << Fitting{kLabelStart.text, 16, kLabelStart.size};
+        QTest::newRow("a narrower label") << Fitting{kLabelStart.text, kLabelStart.points, {50, 20}};
+    }
+    void labelFitFollowsItsChanges() {
+        QFETCH(Fitting, changed);
+        QWidget window;
+        const auto build = [&](const Fitting& state) {
+            kit::Label* label = kit::label(&window, u"Label1"_s, {0, 0, 1500, 300},
+                                           kit::Look::transparent().gothic(state.points), state.text);
+            label->resize(state.size);
+            return label;
+        };
+        kit::Label* label = build(kLabelStart);
+        const QImage before = imageOf(label);
+        const QFont fontBefore = label->shownFont();
+        const int stepBefore = label->lineStep();
+        label->setText(changed.text);
+        label->setFont(kit::font(kit::Family::Gothic, changed.points, true));
+        label->resize(changed.size);
+        kit::Label* fresh = build(changed);
+        QVERIFY2(imageOf(fresh) != before, "the change should show");
+        QVERIFY2(fresh->shownFont() != fontBefore || fresh->lineStep() != stepBefore,
+                 "the change should need another fit");
+        QCOMPARE(label->shownFont(), fresh->shownFont());
+        QCOMPARE(label->lineStep(), fresh->lineStep());
+        QCOMPARE(imageOf(label), imageOf(fresh));
+    }
+
+    // An option's caption font likewise follows its caption, font and size.
+    void optionFitFollowsItsChanges_data() {
+        QTest::addColumn<Fitting>("changed");
+        QTest::newRow("a caption that inks lower")
+            << Fitting{u"gjpq（ぎゃく）"_s, kOptionStart.points, kOptionStart.size};
+        QTest::newRow("a larger font") << Fitting{kOptionStart.text, 14, kOptionStart.size};
+        QTest::newRow("a lower option") << Fitting{kOptionStart.text, kOptionStart.points, {90, 10}};
+    }
+    void optionFitFollowsItsChanges() {
+        QFETCH(Fitting, changed);
+        QWidget window;
+        const auto build = [&](const Fitting& state) {
+            QRadioButton* option = kit::option(&window, u"Option1"_s, state.text, {0, 0, 1350, 270},
+                                               kit::Look::opaque(0xFFFFFF).gothic(state.points, false));
+            option->resize(state.size);
+            return option;
+        };
+        QRadioButton* option = build(kOptionStart);
+        const QImage before = imageOf(option);
+        const QFont fontBefore = option->property("shownFont").value<QFont>();
+        option->setText(changed.text);
+        option->setFont(kit::font(kit::Family::Gothic, changed.points, false));
+        option->resize(changed.size);
+        QRadioButton* fresh = build(changed);
+        const QFont fitted = fresh->property("shownFont").value<QFont>();
+        QVERIFY2(fitted.pointSizeF() < changed.points, "the changed caption should be drawn smaller");
+        QVERIFY2(fitted != fontBefore, "the change should need another fit");
+        QCOMPARE(option->property("shownFont").value<QFont>(), fitted);
+        QCOMPARE(imageOf(option), imageOf(fresh));
     }
 };
 
