@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QVersionNumber>
@@ -61,6 +62,24 @@ protected:
             }
         }
         return QObject::eventFilter(watched, event);
+    }
+};
+
+// The password box shows "*" for every character typed, where most styles draw "●". The box gets a
+// style of its own: a fresh instance of the application's style (a proxy takes ownership of its base,
+// so it must never be given the application's own), owned by the box. Setting it sends the box the
+// StyleChange on which it reads its password character again.
+class AsteriskPassword : public QProxyStyle {
+public:
+    explicit AsteriskPassword(QLineEdit* box) : QProxyStyle(QApplication::style()->name()) {
+        setParent(box);
+        box->setStyle(this);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -194,6 +213,7 @@ frmLogin::frmLogin(Registry& registry)
     lblLabels[1] = captionLabel(u"lblLabels_1"_s, u"ﾊﾟｽﾜｰﾄﾞ(&P):"_s, {105, 540, 1080, 270});
     txtPassword = box(u"txtPassword"_s, {1290, 525, 2325, 345});
     txtPassword->setEchoMode(QLineEdit::Password);
+    new AsteriskPassword(txtPassword);
     cmdOK = new QPushButton(u"OK"_s, this);
     cmdOK->setObjectName(u"cmdOK"_s);
     cmdOK->setGeometry(toPixels({495, 1020, 1140, 390}));
