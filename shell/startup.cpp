@@ -45,9 +45,10 @@ protected:
     }
 };
 
-// The log-on window and its message box have no minimise button and no taskbar button. Some window
-// managers (openbox) offer to minimise them all the same, and a minimised modal box takes the log-on
-// window with it: nothing would be left on the screen to go on with. Such a window comes straight back.
+// The log-on window has no minimise button and no taskbar button. Some window managers (openbox) offer
+// to minimise it all the same, and nothing would be left on the screen to go on with: it comes straight
+// back. Its wrong-password box needs no such watch: openbox minimises a modal box only together with the
+// window it belongs to, and brings both back when that window comes back.
 class StaysOnScreen : public QObject {
 public:
     explicit StaysOnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -237,7 +238,6 @@ void frmLogin::AcceptLogOn() {
         QMessageBox box(QMessageBox::NoIcon, u"ﾛｸﾞｵﾝ"_s,
                         u"ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !"_s, QMessageBox::Ok, this);
         box.setObjectName(u"wrongPassword"_s);
-        new StaysOnScreen(&box);
         box.exec();
         txtPassword->setFocus();
         txtPassword->selectAll();

@@ -74,6 +74,20 @@ void minimise(QWidget* window) {
     xdotool({u"windowminimize"_s, QString::number(window->winId())});
 }
 
+// Tells whether the window manager has minimised a window since the watch began.
+class MinimiseWatch : public QObject {
+public:
+    explicit MinimiseWatch(QWidget* window) { window->installEventFilter(this); }
+    bool minimised = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && static_cast<QWidget*>(watched)->isMinimized())
+            minimised = true;
+        return false;
+    }
+};
+
 enum class Clipboard { Empty, Image, LongText };
 
 // The long text a pupil might have copied from a web page: one line, far wider than any box.
@@ -273,32 +287,45 @@ private slots:
     }
 
     // The log-on window and its message box have no taskbar button to bring them back from: a window
-    // manager that minimises them all the same (openbox offers it) finds them back on the screen.
+    // manager that minimises them all the same (openbox offers it) finds them back on the screen. Openbox
+    // minimises the box only together with the log-on window, the top of its family.
+    void logOnWindowsStayOnTheScreen_data() {
+        QTest::addColumn<bool>("box");  // the wrong-password box is the one minimised
+        QTest::newRow("the log-on window") << false;
+        QTest::newRow("its wrong-password box") << true;
+    }
     void logOnWindowsStayOnTheScreen() {
+        QFETCH(bool, box);
         Program program(u"secret"_s);
         frmLogin* login = program.registry().showLogOn();
         activate(login);
-        minimise(login);
-        QTest::qWait(300);
-        QTRY_VERIFY(login->isVisible() && !login->isMinimized());
-        // A minimised modal box takes the log-on window with it; both come back.
+        MinimiseWatch loginWatch(login);
+        auto back = [](QWidget* w) { return w->isVisible() && !w->isMinimized(); };
+        if (!box) {
+            minimise(login);
+            QTRY_VERIFY(loginWatch.minimised);
+            QTRY_VERIFY(back(login));
+            return;
+        }
         QTimer::singleShot(0, login, &frmLogin::AcceptLogOn);
-        bool bothBack = false, boxSeen = false;
+        bool boxSeen = false, boxMinimised = false, bothBack = false;
         QTimer::singleShot(1000, login, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
+            QWidget* shown = QApplication::activeModalWidget();
+            if (!shown) return;
             boxSeen = true;
-            minimise(box);
-            QTest::qWait(300);
+            MinimiseWatch boxWatch(shown);
+            minimise(shown);
             for (int i = 0; i < 50 && !bothBack; ++i) {
-                bothBack =
-                    box->isVisible() && !box->isMinimized() && login->isVisible() && !login->isMinimized();
                 QTest::qWait(100);
+                bothBack = boxWatch.minimised && back(shown) && back(login);
             }
-            box->close();
+            boxMinimised = boxWatch.minimised;
+            shown->close();
         });
         QTRY_VERIFY_WITH_TIMEOUT(boxSeen, 5000);
         settle();
+        QVERIFY(boxMinimised);
+        QVERIFY(loginWatch.minimised);
         QVERIFY(bothBack);
     }
 
