@@ -2,6 +2,7 @@
 // server's test extension), so that the keys, clipboard, focus, frames and minimising are the ones a
 // pupil meets. run_desktop.sh starts the display; this program runs on the xcb platform.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "kit.h"
 #include "main_menu.h"
@@ -40,8 +42,15 @@ void run(const QString& program, const QStringList& arguments) {
     QTest::qWait(150);
 }
 
+// Since the last input the tests sent.
+QElapsedTimer& sinceInput() {
+    static QElapsedTimer timer;
+    return timer;
+}
+
 void xdotool(const QStringList& arguments) {
     run(u"xdotool"_s, arguments);
+    sinceInput().start();
 }
 
 QStringList to(QWidget* widget, QPoint local) {
@@ -152,6 +161,20 @@ private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
         QVERIFY(dir_.isValid());
+    }
+
+    // Every row starts with the buttons up: the X server ignores the press of a button that a row
+    // before left down (a failed check skips its release), so a press would be lost. And the row's first
+    // press is no double click with the last one: Qt 6.4 remembers the last press across windows, and
+    // a new window then gets its first press as a double click only.
+    void init() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QPoint away = screen->geometry().bottomRight();  // where no window stands
+        run(u"xdotool"_s, {u"mousemove"_s, QString::number(away.x()), QString::number(away.y()), u"mouseup"_s,
+                           u"1"_s, u"mouseup"_s, u"2"_s, u"mouseup"_s, u"3"_s});
+        if (sinceInput().isValid())
+            QTest::qWait(
+                std::max<qint64>(0, QApplication::doubleClickInterval() + 50 - sinceInput().elapsed()));
     }
 
     // Every way of pasting, into every kind of box, with what a real clipboard may hold.
@@ -396,7 +419,6 @@ private slots:
         xdotool(to(menu, kFreeBackground) + actions);
         settle();
         QCOMPARE(clicks.count(), plays);
-        xdotool({u"mouseup"_s, u"1"_s});  // a press left hanging lets go here, away from the window
     }
 
     // While the credits play nothing is handled; what the pupil clicked meanwhile is dropped after.
