@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QVersionNumber>
@@ -44,9 +45,10 @@ protected:
     }
 };
 
-// The log-on window and its message box have no minimise button and no taskbar button. Some window
-// managers (openbox) offer to minimise them all the same, and a minimised modal box takes the log-on
-// window with it: nothing would be left on the screen to go on with. Such a window comes straight back.
+// The log-on window has no minimise button and no taskbar button. Some window managers (openbox) offer
+// to minimise it all the same, and nothing would be left on the screen to go on with: it comes straight
+// back. Its wrong-password box needs no such watch: openbox minimises a modal box only together with the
+// window it belongs to, and brings both back when that window comes back.
 class StaysOnScreen : public QObject {
 public:
     explicit StaysOnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -61,6 +63,24 @@ protected:
             }
         }
         return QObject::eventFilter(watched, event);
+    }
+};
+
+// The password box shows "*" for every character typed, where most styles draw "●". The box gets a
+// style of its own: a fresh instance of the application's style (a proxy takes ownership of its base,
+// so it must never be given the application's own), owned by the box. Setting it sends the box the
+// StyleChange on which it reads its password character again.
+class AsteriskPassword : public QProxyStyle {
+public:
+    explicit AsteriskPassword(QLineEdit* box) : QProxyStyle(QApplication::style()->name()) {
+        setParent(box);
+        box->setStyle(this);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -194,6 +214,7 @@ frmLogin::frmLogin(Registry& registry)
     lblLabels[1] = captionLabel(u"lblLabels_1"_s, u"ﾊﾟｽﾜｰﾄﾞ(&P):"_s, {105, 540, 1080, 270});
     txtPassword = box(u"txtPassword"_s, {1290, 525, 2325, 345});
     txtPassword->setEchoMode(QLineEdit::Password);
+    new AsteriskPassword(txtPassword);
     cmdOK = new QPushButton(u"OK"_s, this);
     cmdOK->setObjectName(u"cmdOK"_s);
     cmdOK->setGeometry(toPixels({495, 1020, 1140, 390}));
@@ -217,7 +238,6 @@ void frmLogin::AcceptLogOn() {
         QMessageBox box(QMessageBox::NoIcon, u"ﾛｸﾞｵﾝ"_s,
                         u"ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !"_s, QMessageBox::Ok, this);
         box.setObjectName(u"wrongPassword"_s);
-        new StaysOnScreen(&box);
         box.exec();
         txtPassword->setFocus();
         txtPassword->selectAll();

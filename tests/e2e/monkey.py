@@ -4,9 +4,11 @@ Starts the program on the X display in $DISPLAY (a window manager must be runnin
 seeded random stream of real events with xdotool: clicks and drags in its windows, typing, keys, the
 window manager's close box, and the clipboard set between actions to nothing, to a text or to a
 picture. A run that ends on its own with status 0 (its quit button, a key on the splash, the log-on's
-cancel) is followed by a fresh one. The monkey fails on a run that ends by a signal or with another
-status (a sanitizer report), that stops answering the window manager's ping, or that lives on with no
-window on the screen.
+cancel) is followed by a fresh one. At the time limit the monkey ends the last run as a pupil ends the
+program from where it stands, and waits for it. The monkey fails on a run that ends by a signal or with
+another status, or whose log holds a sanitizer report; on one that stops answering the window
+manager's ping, or that lives on with no window on the screen; and on a last run that the pupil's way
+does not end in time.
 
 Every action is drawn from the seed before the windows are looked at; the windows on the screen only
 decide where it lands. So a seed replays the same stream of actions, whatever the timing.
@@ -18,6 +20,7 @@ import argparse
 import collections
 import os
 import random
+import re
 import select
 import shutil
 import signal
@@ -35,12 +38,21 @@ NO_WINDOW_LIMIT = 10.0
 # Our pings carry stamps far above the server times that the window manager's own pings carry.
 STAMP_BASE = 0x40000000
 HISTORY = 30
+# Seconds the last run may take to end once the monkey sets about ending it: the sanitizers' leak check
+# at the exit takes a while.
+END_LIMIT = 30.0
+MENU = "Tokel   ミルカド"
+LOG_ON = "ﾛｸﾞｵﾝ"
+# The main menu's quit button "やめる", in twips of its client area.
+QUIT_BUTTON = (7320, 6120, 855, 375)
+# What the sanitizers write when they find a fault, whatever status the program then ends with.
+SANITIZER_REPORT = re.compile(r"(ERROR|WARNING|SUMMARY): \w*Sanitizer|runtime error:")
 
 # Where half of the clicks land, by weight, in twips of the client area (15 twips a pixel): the main
 # menu's buttons, above all its launch buttons, so that drills get opened and the program gets quit
 # although the menu's picture covers nearly all of it.
 HOT_AREAS = {
-    "Tokel   ミルカド": [(8, (120, 1560, 855, 3615)), (1, (7320, 6120, 855, 375)), (1, (240, 6240, 855, 255))],
+    MENU: [(8, (120, 1560, 855, 3615)), (1, QUIT_BUTTON), (1, (240, 6240, 855, 255))],
 }
 
 KEYS = [
@@ -288,6 +300,7 @@ def shorten(text):
 class Monkey:
     def __init__(self, picture):
         self.picture = picture
+        self.escaped_popup = False
 
     @staticmethod
     def run(*command, data=None):
@@ -331,7 +344,9 @@ class Monkey:
             selection = "primary" if what == "primary text" else "clipboard"
             self.run("xclip", "-selection", selection, data=action["text"].encode())
             return f"{selection} holds {shorten(action['text'])}"
-        window = pick_window(windows, action["window"])
+        return self.close_box(pick_window(windows, action["window"]))
+
+    def close_box(self, window):
         _, right, top, _ = window.extents
         if window.popup or top == 0:
             return f"no close box on {window}"
@@ -339,6 +354,43 @@ class Monkey:
         x, y = window.x + window.width + right - 11, window.y - top + 10
         self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
         return f"close box of {window}"
+
+    def bring_back(self, wid):
+        # A desktop's taskbar brings a minimised window back.
+        self.run("xdotool", "windowactivate", str(wid))
+        time.sleep(0.2)
+        return f"window {wid:#x} brought back from the taskbar"
+
+    def end_step(self, windows, minimised):
+        """One step of a pupil ending the program from what the screen shows: a pop-up menu goes with
+        Esc, the main menu's quit button ends it, Esc on the splash or on the log-on window (first its
+        wrong-password box, then the window's cancel), and other windows go by their close boxes, the
+        last of which ends it. Returns what it did, or None while nothing is on the screen."""
+        if not windows:
+            return self.bring_back(minimised[-1]) if minimised else None
+        # A pop-up that Esc leaves (a tooltip) goes with the next click.
+        popup = any(window.popup for window in windows) and not self.escaped_popup
+        self.escaped_popup = popup
+        if popup:
+            self.run("xdotool", "key", "--clearmodifiers", "Escape")
+            return "key Escape on a pop-up"
+        menus = [window for window in windows if window.title == MENU]
+        if menus:
+            menu = menus[-1]
+            # Its title bar brings it in front of the drills that may cover its button.
+            self.run("xdotool", "windowactivate", str(menu.id))
+            time.sleep(0.2)
+            left, top, width, height = QUIT_BUTTON
+            x, y = menu.x + (left + width // 2) // 15, menu.y + (top + height // 2) // 15
+            self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
+            return f"click on the quit button of {menu}"
+        window = windows[-1]
+        if window.title == LOG_ON or window.extents[2] == 0:
+            self.run("xdotool", "windowactivate", str(window.id))
+            time.sleep(0.2)
+            self.run("xdotool", "key", "--clearmodifiers", "Escape")
+            return f"key Escape on {window}"
+        return self.close_box(window)
 
 
 class Program:
@@ -387,6 +439,15 @@ class Program:
         return "\n".join(line if count == 1 else f"{line}  (×{count})" for line, count in shown[-200:])
 
 
+def sanitizer_report(path):
+    """The first line of a sanitizer's report in a log, if there is one."""
+    with open(path, "rb") as log:
+        for line in log.read().decode("utf-8", "replace").splitlines():
+            if SANITIZER_REPORT.search(line):
+                return line.strip()
+    return None
+
+
 def describe(status):
     if status < 0:
         return f"ended by signal {signal.Signals(-status).name}"
@@ -415,14 +476,19 @@ def main():
     history = collections.deque(maxlen=HISTORY)
     actions = 0
     started = time.monotonic()
+    ending = False
 
     def fail(reason):
         trace = program.backtrace()
         windows = screen.all_windows(program.process.pid) if program.process.poll() is None else []
         program.stop()
         print(f"monkey: FAILED after {actions} actions in run {program.runs}: {reason}")
-        print(f"replay: MIRUKADO_MONKEY_SEED={seed} (with MIRUKADO_MONKEY_SECONDS at least "
-              f"{time.monotonic() - started:.0f})")
+        if ending:
+            # The same actions, then the same way out.
+            print(f"replay: MIRUKADO_MONKEY_SEED={seed} MIRUKADO_MONKEY_ACTIONS={actions}")
+        else:
+            print(f"replay: MIRUKADO_MONKEY_SEED={seed} (with MIRUKADO_MONKEY_SECONDS at least "
+                  f"{time.monotonic() - started:.0f})")
         print("last actions:")
         for line in history:
             print(f"  {line}")
@@ -433,39 +499,69 @@ def main():
         print(f"program's log ({program.log_path}):\n{program.log()}", flush=True)
         sys.exit(1)
 
+    def check_end(status):
+        history.append(f"run {program.runs} {describe(status)}")
+        if status != 0:
+            fail(f"the program {describe(status)}")
+        report = sanitizer_report(program.log_path)
+        if report:
+            fail(f"the program's log holds a sanitizer report: {report}")
+
+    def wait_for_program(windows):
+        """Pings the topmost window and waits a little for the answer, which tells that the program has
+        handled the actions before it. Fails when it has not answered for too long; returns the windows."""
+        if windows:
+            screen.ping(windows[-1], time.monotonic())
+            screen.wait_answers(PATIENCE)
+            windows = screen.windows(program.process.pid)
+        now = time.monotonic()
+        if screen.silence(now) > args.ping_limit:
+            fail(f"the program has not answered a ping for {screen.silence(now):.1f} s")
+        return windows
+
+    def end_last_run():
+        """Ends the last run as a pupil would and checks how it ended."""
+        nonlocal ending
+        ending = True
+        history.append(f"time is up: the monkey ends run {program.runs} as a pupil does")
+        since, steps = time.monotonic(), []
+        while program.process.poll() is None and time.monotonic() - since < END_LIMIT:
+            windows = wait_for_program(screen.windows(program.process.pid))
+            if program.process.poll() is not None:
+                break
+            done = monkey.end_step(windows, [] if windows else screen.minimised(program.process.pid))
+            if done:
+                history.append(f"end: {done}")
+                steps.append(done)
+            else:
+                time.sleep(0.1)
+        if program.process.poll() is None:
+            fail(f"the program did not end within {END_LIMIT:g} s of the pupil's quitting it")
+        check_end(program.process.wait())
+        print(f"monkey: run {program.runs} ended with status 0 in {time.monotonic() - since:.1f} s after: "
+              + "; ".join(steps), flush=True)
+
     program.start()
     history.append(f"run {program.runs} starts")
     last_window = time.monotonic()
     while time.monotonic() - started < args.seconds and (args.actions is None or actions < args.actions):
         status = program.process.poll()
         if status is not None:
-            history.append(f"run {program.runs} {describe(status)}")
-            if status != 0:
-                fail(f"the program {describe(status)}")
+            check_end(status)
             screen.forget_pings()
             program.start()
             history.append(f"run {program.runs} starts")
             last_window = time.monotonic()
             continue
-        windows = screen.windows(program.process.pid)
+        windows = wait_for_program(screen.windows(program.process.pid))
         now = time.monotonic()
-        if windows:
-            # The answer to a ping tells that the program has handled the actions before it.
-            screen.ping(windows[-1], now)
-            screen.wait_answers(PATIENCE)
-            windows = screen.windows(program.process.pid)
-        now = time.monotonic()
-        if screen.silence(now) > args.ping_limit:
-            fail(f"the program has not answered a ping for {screen.silence(now):.1f} s")
         if not windows:
             minimised = screen.minimised(program.process.pid)
             if minimised:
                 # The pupil minimised the last window (a click on a frame's button): a desktop's taskbar
                 # brings it back. The program only fails when it hides its windows itself.
-                monkey.run("xdotool", "windowactivate", str(minimised[-1]))
-                history.append(f"window {minimised[-1]:#x} brought back from the taskbar")
+                history.append(monkey.bring_back(minimised[-1]))
                 last_window = now
-                time.sleep(0.2)
                 continue
             if now - last_window > NO_WINDOW_LIMIT:
                 fail(f"the program lives on with no window on the screen for {now - last_window:.1f} s")
@@ -476,7 +572,7 @@ def main():
         actions += 1
         history.append(f"#{actions} {monkey.perform(action, windows)}")
 
-    program.stop()
+    end_last_run()
     print(f"monkey: passed: {actions} actions, {program.runs} program runs, seed {seed}, "
           f"{time.monotonic() - started:.0f} s", flush=True)
 

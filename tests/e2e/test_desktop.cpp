@@ -2,6 +2,7 @@
 // server's test extension), so that the keys, clipboard, focus, frames and minimising are the ones a
 // pupil meets. run_desktop.sh starts the display; this program runs on the xcb platform.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "kit.h"
 #include "main_menu.h"
@@ -40,8 +42,15 @@ void run(const QString& program, const QStringList& arguments) {
     QTest::qWait(150);
 }
 
+// Since the last input the tests sent.
+QElapsedTimer& sinceInput() {
+    static QElapsedTimer timer;
+    return timer;
+}
+
 void xdotool(const QStringList& arguments) {
     run(u"xdotool"_s, arguments);
+    sinceInput().start();
 }
 
 QStringList to(QWidget* widget, QPoint local) {
@@ -73,6 +82,20 @@ void activate(QWidget* window) {
 void minimise(QWidget* window) {
     xdotool({u"windowminimize"_s, QString::number(window->winId())});
 }
+
+// Tells whether the window manager has minimised a window since the watch began.
+class MinimiseWatch : public QObject {
+public:
+    explicit MinimiseWatch(QWidget* window) { window->installEventFilter(this); }
+    bool minimised = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && static_cast<QWidget*>(watched)->isMinimized())
+            minimised = true;
+        return false;
+    }
+};
 
 enum class Clipboard { Empty, Image, LongText };
 
@@ -138,6 +161,20 @@ private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
         QVERIFY(dir_.isValid());
+    }
+
+    // Every row starts with the buttons up: the X server ignores the press of a button that a row
+    // before left down (a failed check skips its release), so a press would be lost. And the row's first
+    // press is no double click with the last one: Qt 6.4 remembers the last press across windows, and
+    // a new window then gets its first press as a double click only.
+    void init() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QPoint away = screen->geometry().bottomRight();  // where no window stands
+        run(u"xdotool"_s, {u"mousemove"_s, QString::number(away.x()), QString::number(away.y()), u"mouseup"_s,
+                           u"1"_s, u"mouseup"_s, u"2"_s, u"mouseup"_s, u"3"_s});
+        if (sinceInput().isValid())
+            QTest::qWait(
+                std::max<qint64>(0, QApplication::doubleClickInterval() + 50 - sinceInput().elapsed()));
     }
 
     // Every way of pasting, into every kind of box, with what a real clipboard may hold.
@@ -273,32 +310,45 @@ private slots:
     }
 
     // The log-on window and its message box have no taskbar button to bring them back from: a window
-    // manager that minimises them all the same (openbox offers it) finds them back on the screen.
+    // manager that minimises them all the same (openbox offers it) finds them back on the screen. Openbox
+    // minimises the box only together with the log-on window, the top of its family.
+    void logOnWindowsStayOnTheScreen_data() {
+        QTest::addColumn<bool>("box");  // the wrong-password box is the one minimised
+        QTest::newRow("the log-on window") << false;
+        QTest::newRow("its wrong-password box") << true;
+    }
     void logOnWindowsStayOnTheScreen() {
+        QFETCH(bool, box);
         Program program(u"secret"_s);
         frmLogin* login = program.registry().showLogOn();
         activate(login);
-        minimise(login);
-        QTest::qWait(300);
-        QTRY_VERIFY(login->isVisible() && !login->isMinimized());
-        // A minimised modal box takes the log-on window with it; both come back.
+        MinimiseWatch loginWatch(login);
+        auto back = [](QWidget* w) { return w->isVisible() && !w->isMinimized(); };
+        if (!box) {
+            minimise(login);
+            QTRY_VERIFY(loginWatch.minimised);
+            QTRY_VERIFY(back(login));
+            return;
+        }
         QTimer::singleShot(0, login, &frmLogin::AcceptLogOn);
-        bool bothBack = false, boxSeen = false;
+        bool boxSeen = false, boxMinimised = false, bothBack = false;
         QTimer::singleShot(1000, login, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
+            QWidget* shown = QApplication::activeModalWidget();
+            if (!shown) return;
             boxSeen = true;
-            minimise(box);
-            QTest::qWait(300);
+            MinimiseWatch boxWatch(shown);
+            minimise(shown);
             for (int i = 0; i < 50 && !bothBack; ++i) {
-                bothBack =
-                    box->isVisible() && !box->isMinimized() && login->isVisible() && !login->isMinimized();
                 QTest::qWait(100);
+                bothBack = boxWatch.minimised && back(shown) && back(login);
             }
-            box->close();
+            boxMinimised = boxWatch.minimised;
+            shown->close();
         });
         QTRY_VERIFY_WITH_TIMEOUT(boxSeen, 5000);
         settle();
+        QVERIFY(boxMinimised);
+        QVERIFY(loginWatch.minimised);
         QVERIFY(bothBack);
     }
 
@@ -369,7 +419,6 @@ private slots:
         xdotool(to(menu, kFreeBackground) + actions);
         settle();
         QCOMPARE(clicks.count(), plays);
-        xdotool({u"mouseup"_s, u"1"_s});  // a press left hanging lets go here, away from the window
     }
 
     // While the credits play nothing is handled; what the pupil clicked meanwhile is dropped after.

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +28,18 @@ struct MessageBoxWatch {
             box->button(QMessageBox::Ok)->click();
         });
     }
+};
+
+// Puts a style on the application for one test and the one before it back after.
+class ApplicationStyle {
+public:
+    explicit ApplicationStyle(const QString& key) : previous_(QApplication::style()->name()) {
+        QApplication::setStyle(key);
+    }
+    ~ApplicationStyle() { QApplication::setStyle(previous_); }
+
+private:
+    QString previous_;
 };
 
 bool anyWindowVisible() {
@@ -155,6 +169,39 @@ private slots:
         click(login->cmdOK);
         QVERIFY(program.registry().mainMenu());
         QCOMPARE(login->txtPassword->echoMode(), QLineEdit::Password);
+    }
+
+    // What the box draws, not only its text: a style's own password character ("●" in most) would
+    // still give the text, and a box drawn in another style than the rest would not look the same.
+    void passwordShowsAsterisks_data() {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Fusion") << QStringLiteral("Fusion");
+        QTest::newRow("Windows") << QStringLiteral("Windows");
+    }
+    void passwordShowsAsterisks() {
+        QFETCH(QString, style);
+        QVERIFY2(QStyleFactory::keys().contains(style), qPrintable(QStyleFactory::keys().join(u' ')));
+        ApplicationStyle applied(style);
+        Program program;
+        frmLogin* login = program.registry().showLogOn();
+        QTest::keyClicks(login->txtPassword, QStringLiteral("ab1c"));
+        QCOMPARE(login->txtPassword->text(), QStringLiteral("ab1c"));
+        QCOMPARE(login->txtPassword->displayText(), QStringLiteral("****"));
+        // The same box in the application's style, showing the asterisks as its text.
+        QLineEdit plain(login);
+        plain.setGeometry(login->txtPassword->geometry());
+        plain.setText(QStringLiteral("****"));
+        plain.show();
+        QCOMPARE(plain.style()->name(), style.toLower());
+        QCOMPARE(plain.font(), login->txtPassword->font());
+        // Neither has the focus, so neither shows a cursor or a focus frame.
+        login->txtPassword->clearFocus();
+        QVERIFY(!login->txtPassword->hasFocus() && !plain.hasFocus());
+        const QImage shown = login->txtPassword->grab().toImage();
+        QCOMPARE(shown, plain.grab().toImage());
+        // The images show the text: the emptied box looks different.
+        login->txtPassword->clear();
+        QVERIFY(login->txtPassword->grab().toImage() != shown);
     }
 
     void cancelEscAndCloseBoxEnd_data() {
