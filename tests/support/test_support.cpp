@@ -84,6 +84,10 @@ void settle() {
     }
 }
 
+void advanceInputClock(qint64 ms) {
+    QTest::lastMouseTimestamp += static_cast<int>(ms);
+}
+
 QString renderToPng(QWidget* window, const QString& name) {
     QDir dir(QStringLiteral(MIRUKADO_RENDER_DIR));
     dir.mkpath(QStringLiteral("."));
