@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "addition_sheet.h"
 #include "credits.h"
@@ -246,15 +247,21 @@ private slots:
     void inputMadeWhileTheCreditsPlayIsDropped_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("afterTheEnd");
+        QTest::addColumn<bool>("clockWraps");  // the window system's 32-bit milliseconds go round meanwhile
         for (const char* input :
              {"click on the picture", "click on a launch button", "key in a drill's box"}) {
-            QTest::addRow("%s while they play", input) << QString::fromLatin1(input) << false;
-            QTest::addRow("%s after they end", input) << QString::fromLatin1(input) << true;
+            QTest::addRow("%s while they play", input) << QString::fromLatin1(input) << false << false;
+            QTest::addRow("%s after they end", input) << QString::fromLatin1(input) << true << false;
         }
+        QTest::newRow("click while they play, the clock going round")
+            << u"click on the picture"_s << false << true;
+        QTest::newRow("click after they end, the clock going round")
+            << u"click on the picture"_s << true << true;
     }
     void inputMadeWhileTheCreditsPlayIsDropped() {
         QFETCH(QString, input);
         QFETCH(bool, afterTheEnd);
+        QFETCH(bool, clockWraps);
         Program program;
         Form1* menu = program.menu();
         auto* sheet = qobject_cast<Form4*>(program.launch(2));
@@ -263,6 +270,7 @@ private slots:
         box->setFocus();
         const QString typedBefore = box->text();
         QSignalSpy plays(menu->Image1, &kit::Picture::clicked);
+        if (clockWraps) QTest::lastMouseTimestamp = -1000;  // a second before the clock reaches 2^32
 
         QElapsedTimer took;
         took.start();
@@ -285,6 +293,10 @@ private slots:
         advanceInputClock(took.elapsed());
         click(menu->Command1[4]);
         QVERIFY(program.registry().drill(4));
+        // And it stays open: weeks later, the clock half way round from the end of the play.
+        advanceInputClock(std::numeric_limits<qint32>::max());
+        click(menu->Command1[5]);
+        QVERIFY(program.registry().drill(5));
     }
 
     void renderAfterTheCredits() {

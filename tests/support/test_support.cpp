@@ -85,7 +85,9 @@ void settle() {
 }
 
 void advanceInputClock(qint64 ms) {
-    QTest::lastMouseTimestamp += static_cast<int>(ms);
+    // It wraps, as the window system's clock does.
+    QTest::lastMouseTimestamp =
+        static_cast<int>(static_cast<quint32>(QTest::lastMouseTimestamp) + static_cast<quint32>(ms));
 }
 
 QString renderToPng(QWidget* window, const QString& name) {
