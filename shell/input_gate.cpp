@@ -56,7 +56,7 @@ void InputGate::close() {
 }
 
 void InputGate::dropInputMadeUntilNow() {
-    // No input seen yet: none can have been made meanwhile that this program could tell from later input.
+    // Without a stamp seen yet, the window system's clock is unknown.
     if (!sinceLastStamp_.isValid()) return;
     // The window system's clock now, or a little before it: the last input reached the program a little
     // after it was stamped. Early only lets input through; it never drops input made afterwards.

@@ -4,8 +4,8 @@
 #include <QObject>
 
 // Keeps the pupil's input (mouse, keys, wheel, touch, a window manager's close request) from reaching
-// any window: all of it once closed, or what the pupil did while a handler ran that gave the event
-// loop no turn.
+// any window: all of it once closed; or, for a while, what the pupil did while a handler ran that gave
+// the event loop no turn.
 class InputGate : public QObject {
     Q_OBJECT
 public:
@@ -18,7 +18,8 @@ public:
 
     // Drops, as it arrives, the input that the window system stamped before now: what the pupil did while
     // the handler that calls this ran. Nothing else that waited is held back, and nothing runs here; the
-    // first input stamped later goes through and opens the gate again.
+    // first input stamped later goes through and opens the gate again. Input without a stamp (a window
+    // manager's close request) cannot be placed in time and goes through.
     void dropInputMadeUntilNow();
 
 protected:
