@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QInputEvent>
 
 namespace {
 bool isInput(QEvent::Type type) {
@@ -29,28 +30,52 @@ bool isInput(QEvent::Type type) {
             return false;
     }
 }
+
+// 0 where the event carries no time: a window manager's close request, or an event made in the program.
+quint32 stampOf(const QEvent* event) {
+    if (!event->isInputEvent()) return 0;
+    return static_cast<quint32>(static_cast<const QInputEvent*>(event)->timestamp());
+}
+
+// Whether stamp a lies before b, in a clock that wraps after 2^32 ms.
+bool isBefore(quint32 a, quint32 b) {
+    return static_cast<qint32>(a - b) < 0;
+}
 }  // namespace
 
+InputGate::InputGate() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+}
+
 InputGate::~InputGate() {
-    if (closed_ && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void InputGate::close() {
-    if (closed_ || !QCoreApplication::instance()) return;
     closed_ = true;
-    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void InputGate::dropInputMadeUntilNow() {
+    // Without a stamp seen yet, the window system's clock is unknown.
+    if (!sinceLastStamp_.isValid()) return;
+    // The window system's clock now, or a little before it: the last input reached the program a little
+    // after it was stamped. Early only lets input through; it never drops input made afterwards.
+    dropBefore_ = lastStamp_ + static_cast<quint32>(sinceLastStamp_.elapsed());
+    dropping_ = true;
 }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     // Only what comes from the window system: the program's own close() calls still go through.
-    if (event->spontaneous() && isInput(event->type())) return true;
-    return QObject::eventFilter(watched, event);
-}
-
-void DropWaitingInput() {
-    InputGate gate;
-    gate.close();
-    // The window system's reader has queued every click and key of the pupil by now; one pass delivers
-    // them all to the gate. Timers wait for the event loop, as they would have without the pass.
-    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    if (!event->spontaneous() || !isInput(event->type())) return QObject::eventFilter(watched, event);
+    if (closed_) return true;
+    const quint32 stamp = stampOf(event);
+    if (stamp == 0) return false;
+    if (dropping_) {
+        if (isBefore(stamp, dropBefore_)) return true;
+        // The window system stamps its input in order: all that follows is later still.
+        dropping_ = false;
+    }
+    lastStamp_ = stamp;
+    sinceLastStamp_.start();
+    return false;
 }

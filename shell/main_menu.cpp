@@ -115,7 +115,8 @@ void Form1::QuitProgram() {
 
 void Form1::PlayCredits() {
     PlayCreditsAnimation(*this, *DrawingLayer, *Image2, *Image3, *Image4, *Image5);
-    // The clicks and keys of an impatient pupil waited while the credits played; handled now, each click
-    // on the picture would play them again and the program would not answer for as long.
-    DropWaitingInput();
+    // The clicks and keys of an impatient pupil waited while the credits played; handled afterwards, each
+    // click on the picture would play them again and the program would not answer for as long. They are
+    // dropped as they arrive, by the window system's stamps; all else that waited runs after this returns.
+    registry_.input().dropInputMadeUntilNow();
 }

@@ -76,7 +76,7 @@ void Registry::quit() {
         w->hide();
         w->deleteLater();
     }
-    afterQuit_.close();
+    input_.close();
     for (auto& drill : drills_) drill = nullptr;
     menu_ = nullptr;
     login_ = nullptr;

@@ -60,6 +60,9 @@ public:
     // What quit() does once the windows are gone; the program ends its event loop.
     void setQuitAction(std::function<void()> action) { quitAction_ = std::move(action); }
 
+    // What the pupil's input goes through before it reaches any window of the run.
+    InputGate& input() { return input_; }
+
 private:
     std::unique_ptr<RandomGenerator> random_;
     QString expectedPassword_;
@@ -70,6 +73,7 @@ private:
     QPointer<frmSplash> splash_;
     std::map<std::type_index, std::shared_ptr<void>> variables_;
     std::function<void()> quitAction_;
-    // Closed by quit(): input already queued for the hidden windows must not run their handlers.
-    InputGate afterQuit_;
+    // Closed by quit(): input already queued for the hidden windows must not run their handlers. The
+    // credits drop through it what the pupil did while they played.
+    InputGate input_;
 };

@@ -45,6 +45,48 @@ cleanup() {
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
 }
 
+now_ms() { date +%s%3N; }
+
+need_xlib() {
+  /usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "skip: /usr/bin/python3 with python3-xlib missing"; exit $SKIP; }
+}
+
+# Sends the window manager's ping to a window of the program and waits up to $2 seconds (60 by default)
+# for the answer; fails without one. Qt answers it as soon as it reads the window system's events again,
+# before it handles the input read with it: so the answer tells when a busy handler has ended, not when
+# the input queued behind it has been handled. Needs python3-xlib (need_xlib).
+wait_ping_answer() {
+  /usr/bin/python3 - "$1" "${2:-60}" <<'PYTHON'
+import select, sys, time
+from Xlib import X, display, error, protocol
+
+window_id, seconds = int(sys.argv[1], 0), float(sys.argv[2])
+screen = display.Display()
+# Qt sends its answer to the root window, to those who ask for its structure.
+screen.screen().root.change_attributes(event_mask=X.StructureNotifyMask)
+protocols, ping = screen.intern_atom("WM_PROTOCOLS"), screen.intern_atom("_NET_WM_PING")
+# Far above the server times that the window manager's own pings carry.
+stamp = 0x40000000 + int(time.monotonic() * 1000) % 0x10000000
+window = screen.create_resource_object("window", window_id)
+window.send_event(protocol.event.ClientMessage(
+    window=window_id, client_type=protocols, data=(32, [ping, stamp, window_id, 0, 0])), event_mask=0)
+screen.flush()
+end = time.monotonic() + seconds
+while time.monotonic() < end:
+    while screen.pending_events():
+        event = screen.next_event()
+        if event.type == X.ClientMessage and event.client_type == protocols \
+                and list(event.data[1][:2]) == [ping, stamp]:
+            sys.exit(0)
+    try:
+        window.get_geometry()
+    except error.XError:
+        sys.exit("the window is gone")
+    select.select([screen], [], [], min(0.2, max(0.0, end - time.monotonic())))
+sys.exit(f"no answer to a ping within {seconds:.0f} s")
+PYTHON
+}
+
 # Waits for a visible window whose name matches, and prints its id.
 wait_window() {
   local pattern=$1 id

@@ -421,22 +421,35 @@ private slots:
         QCOMPARE(clicks.count(), plays);
     }
 
-    // While the credits play nothing is handled; what the pupil clicked meanwhile is dropped after.
+    // While the credits play nothing is handled; what the pupil clicked and typed meanwhile is dropped
+    // after.
     void inputWhileTheCreditsPlayIsDropped() {
         Program program;
         Form1* menu = program.menu();
+        QWidget* sheet = openAdditionSheet(program);
+        QVERIFY(sheet);
+        auto* box = control<kit::TextBox>(sheet, u"Text1_0"_s);
+        QVERIFY(box);
+        box->setFocus();
         activate(menu);
         QSignalSpy clicks(menu->Image1, &kit::Picture::clicked);
         xdotool(to(menu, kFreeBackground) +
                 QStringList{u"click"_s, u"1"_s, u"sleep"_s, u"0.3"_s, u"click"_s, u"1"_s, u"sleep"_s,
                             u"0.1"_s, u"click"_s, u"1"_s} +
-                to(menu->Command1[2]) + QStringList{u"click"_s, u"1"_s});
+                to(menu->Command1[3]) +
+                QStringList{u"click"_s, u"1"_s, u"windowfocus"_s, QString::number(sheet->winId()), u"key"_s,
+                            u"5"_s});
         settle();
         QCOMPARE(clicks.count(), 1);
-        QVERIFY(!program.registry().drill(2));
-        // The menu answers the next click.
-        realClick(menu->Command1[2]);
-        QVERIFY(program.registry().drill(2));
+        QVERIFY(!program.registry().drill(3));
+        QCOMPARE(box->text(), QString());
+        // The sheet answers the next key, and the menu the next click.
+        activate(sheet);
+        realKey(u"5"_s);
+        QCOMPARE(box->text(), u"5"_s);
+        activate(menu);
+        realClick(menu->Command1[3]);
+        QVERIFY(program.registry().drill(3));
         QCOMPARE(clicks.count(), 1);
     }
 

@@ -6,6 +6,7 @@
 // actions of a passing run too.
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -160,9 +161,12 @@ private:
             menu = program_->registry().mainMenu();
             const int choice = pick(100);
             if (!creditsPlayed && i == actions / 2) {
-                // The credits take seconds: once a run.
+                // The credits take seconds: once a run. The monkey's next click comes after they end.
                 record(u"click Form1.Image1 (credits)"_s);
+                QElapsedTimer took;
+                took.start();
                 click(menu->Image1);
+                advanceInputClock(took.elapsed());
                 creditsPlayed = true;
             } else if (choice < 60) {
                 const int index = pick(8);

@@ -1,15 +1,19 @@
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "addition_sheet.h"
 #include "credits.h"
+#include "kit.h"
 #include "main_menu.h"
 #include "registry.h"
 #include "test_support.h"
@@ -26,8 +30,23 @@ void clickMenuAt(Form1* menu, QPoint at) {
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// Plays the credits, and the pupil's next input comes after they have ended.
 void playCredits(Form1* menu) {
+    QElapsedTimer took;
+    took.start();
     clickMenuAt(menu, kFreeBackground);
+    advanceInputClock(took.elapsed());
+}
+
+// A key typed into a box as the window system delivers it, stamped on QTest's input clock (its own key
+// functions stamp nothing on a widget).
+void typeStamped(QWidget* box, Qt::Key key, const QString& text) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        event.setTimestamp(static_cast<quint64>(++QTest::lastMouseTimestamp));
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QCoreApplication::instance()->notify(box, &event);
+    }
 }
 
 struct Places {
@@ -118,7 +137,9 @@ private slots:
         Form1* menu = program.menu();
         QCOMPARE(menu->childAt(kFreeBackground), menu->Image1);
         comparePlaces(menu, kDesign);
+        QSignalSpy plays(menu->Image1, &kit::Picture::clicked);
         for (int n = 0; n < clicks; ++n) playCredits(menu);
+        QCOMPARE(plays.count(), clicks);
         comparePlaces(menu, kAfterCredits);
         QVERIFY(menu->DrawingLayer->dots().empty());
         QCOMPARE(menu->DrawingLayer->writings().size(), std::size_t{1});
@@ -212,11 +233,70 @@ private slots:
                             menu->Image1->mapFrom(menu, kFreeBackground));
         QVERIFY(took.elapsed() > dueInMs);
         QVERIFY(!handledMeanwhile);
+        // Nor on the handler's way out: what waited runs in the event loop.
+        QVERIFY(!queuedRan);
         QCOMPARE(clock.ElapsedSeconds, before);
         comparePlaces(menu, kAfterCredits);
         // The overdue tick and the queued call come once the animation has ended.
         QTRY_VERIFY(queuedRan);
         QTRY_VERIFY(clock.ElapsedSeconds != before);
+    }
+
+    // What the pupil did while the credits played waits until they end and is dropped then; what the
+    // pupil does after the end goes through.
+    void inputMadeWhileTheCreditsPlayIsDropped_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("afterTheEnd");
+        QTest::addColumn<bool>("clockWraps");  // the window system's 32-bit milliseconds go round meanwhile
+        for (const char* input :
+             {"click on the picture", "click on a launch button", "key in a drill's box"}) {
+            QTest::addRow("%s while they play", input) << QString::fromLatin1(input) << false << false;
+            QTest::addRow("%s after they end", input) << QString::fromLatin1(input) << true << false;
+        }
+        QTest::newRow("click while they play, the clock going round")
+            << u"click on the picture"_s << false << true;
+        QTest::newRow("click after they end, the clock going round")
+            << u"click on the picture"_s << true << true;
+    }
+    void inputMadeWhileTheCreditsPlayIsDropped() {
+        QFETCH(QString, input);
+        QFETCH(bool, afterTheEnd);
+        QFETCH(bool, clockWraps);
+        Program program;
+        Form1* menu = program.menu();
+        auto* sheet = qobject_cast<Form4*>(program.launch(2));
+        QVERIFY(sheet);
+        kit::TextBox* box = sheet->Text1[0];
+        box->setFocus();
+        const QString typedBefore = box->text();
+        QSignalSpy plays(menu->Image1, &kit::Picture::clicked);
+        if (clockWraps) QTest::lastMouseTimestamp = -1000;  // a second before the clock reaches 2^32
+
+        QElapsedTimer took;
+        took.start();
+        clickMenuAt(menu, kFreeBackground);
+        QCOMPARE(plays.count(), 1);
+        // QTest's clock moved on by half a second for the click: the next input is stamped in the play.
+        QVERIFY2(took.elapsed() > 600, qPrintable(QString::number(took.elapsed())));
+        if (afterTheEnd) advanceInputClock(took.elapsed());
+        if (input.contains(u"picture"_s)) {
+            clickMenuAt(menu, kFreeBackground);
+            QCOMPARE(plays.count(), afterTheEnd ? 2 : 1);
+        } else if (input.contains(u"launch"_s)) {
+            click(menu->Command1[3]);
+            QCOMPARE(program.registry().drill(3) != nullptr, afterTheEnd);
+        } else {
+            typeStamped(box, Qt::Key_7, u"7"_s);
+            QCOMPARE(box->text(), afterTheEnd ? typedBefore + u"7"_s : typedBefore);
+        }
+        // The next input after that goes through in any case.
+        advanceInputClock(took.elapsed());
+        click(menu->Command1[4]);
+        QVERIFY(program.registry().drill(4));
+        // And it stays open: weeks later, the clock half way round from the end of the play.
+        advanceInputClock(std::numeric_limits<qint32>::max());
+        click(menu->Command1[5]);
+        QVERIFY(program.registry().drill(5));
     }
 
     void renderAfterTheCredits() {

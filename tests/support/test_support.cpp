@@ -84,6 +84,12 @@ void settle() {
     }
 }
 
+void advanceInputClock(qint64 ms) {
+    // It wraps, as the window system's clock does.
+    QTest::lastMouseTimestamp =
+        static_cast<int>(static_cast<quint32>(QTest::lastMouseTimestamp) + static_cast<quint32>(ms));
+}
+
 QString renderToPng(QWidget* window, const QString& name) {
     QDir dir(QStringLiteral(MIRUKADO_RENDER_DIR));
     dir.mkpath(QStringLiteral("."));

@@ -51,6 +51,12 @@ QString textOf(QWidget* widget);
 // Lets deferred deletions and queued events run.
 void settle();
 
+// QTest stamps the input it sends with a clock of its own, which moves on by a few milliseconds an event
+// (and the double-click interval after a click), not with real time. The program drops input stamped
+// before the credits ended as made while they played; a test whose pupil acts after a long handler has
+// ended moves the clock on by the time the handler took.
+void advanceInputClock(qint64 ms);
+
 // Saves the window's image under <build>/renders/<name>.png and returns the path.
 QString renderToPng(QWidget* window, const QString& name);
 
