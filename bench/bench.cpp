@@ -320,6 +320,10 @@ int main(int argc, char** argv) {
         for (int run = 0; run < 3; ++run) {
             times.push_back(Milliseconds(
                 [&] { QTest::mouseClick(menu->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }));
+            // The menu drops input stamped before the play ended, and QTest stamps its clicks with a clock
+            // of its own that stands still meanwhile: the next click is made after the play.
+            QTest::lastMouseTimestamp = static_cast<int>(static_cast<quint32>(QTest::lastMouseTimestamp) +
+                                                         static_cast<quint32>(times.back()) + 1);
         }
         Row(u"Form1 credits animation"_s, int(bares[0].parts.size()), Median(times), bares[0].build,
             "bare menu built and shown");
