@@ -67,15 +67,23 @@ void InputGate::dropInputMadeUntilNow() {
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     // Only what comes from the window system: the program's own close() calls still go through.
     if (!event->spontaneous() || !isInput(event->type())) return QObject::eventFilter(watched, event);
-    if (closed_) return true;
+    if (closed_) return drop(event);
     const quint32 stamp = stampOf(event);
     if (stamp == 0) return false;
     if (dropping_) {
-        if (isBefore(stamp, dropBefore_)) return true;
+        if (isBefore(stamp, dropBefore_)) return drop(event);
         // The window system stamps its input in order: all that follows is later still.
         dropping_ = false;
     }
     lastStamp_ = stamp;
     sinceLastStamp_.start();
     return false;
+}
+
+bool InputGate::drop(QEvent* event) {
+    // A key is first offered as a shortcut override; one left unaccepted sends Qt to the window's
+    // shortcuts, which fire before the key press itself arrives here. Accepted, it claims the key for a
+    // key press that is then dropped as well.
+    if (event->type() == QEvent::ShortcutOverride) event->accept();
+    return true;
 }

@@ -26,6 +26,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool drop(QEvent* event);
+
     bool closed_ = false;
     // Stamps are the window system's milliseconds: on X11 the server's 32-bit time, which wraps.
     bool dropping_ = false;

@@ -18,6 +18,7 @@
 
 #include "kit.h"
 #include "main_menu.h"
+#include "number_play.h"
 #include "registry.h"
 #include "startup.h"
 #include "test_support.h"
@@ -451,6 +452,35 @@ private slots:
         realClick(menu->Command1[3]);
         QVERIFY(program.registry().drill(3));
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // Esc presses number play's "０" key, a shortcut of its window. Pressed there while the credits play,
+    // after the pupil brought number play to the front by its title bar, it presses nothing; pressed after
+    // the play, it does.
+    void escWhileTheCreditsPlayPressesNothing() {
+        Program program;
+        Form1* menu = program.menu();
+        activate(menu);
+        realClick(menu->Command1[0]);
+        auto* numberPlay = qobject_cast<Form2*>(program.registry().drill(0));
+        QVERIFY(numberPlay);
+        QVERIFY(QTest::qWaitForWindowExposed(numberPlay));
+        // The frame's title bar, above the window's own top.
+        QTRY_VERIFY(numberPlay->frameGeometry().top() < numberPlay->geometry().top() - 5);
+        const QPoint titleBar((numberPlay->frameGeometry().left() + numberPlay->frameGeometry().right()) / 2,
+                              (numberPlay->frameGeometry().top() + numberPlay->geometry().top()) / 2);
+        activate(menu);
+        QSignalSpy plays(menu->Image1, &kit::Picture::clicked);
+        xdotool(to(menu, kFreeBackground) +
+                QStringList{u"click"_s, u"1"_s, u"sleep"_s, u"0.3"_s, u"mousemove"_s,
+                            QString::number(titleBar.x()), QString::number(titleBar.y()), u"sleep"_s,
+                            u"0.05"_s, u"click"_s, u"1"_s, u"sleep"_s, u"0.2"_s, u"key"_s, u"Escape"_s});
+        settle();
+        QCOMPARE(plays.count(), 1);
+        QTRY_VERIFY(numberPlay->isActiveWindow());
+        QCOMPARE(numberPlay->Label4->text(), QString());
+        realKey(u"Escape"_s);
+        QTRY_COMPARE(numberPlay->Label4->text(), u"あたり"_s);
     }
 
     // The quit button ends the program at once: what was queued behind its click runs no handler.

@@ -1,9 +1,12 @@
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QSet>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -13,8 +16,10 @@
 
 #include "addition_sheet.h"
 #include "credits.h"
+#include "input_gate.h"
 #include "kit.h"
 #include "main_menu.h"
+#include "number_play.h"
 #include "registry.h"
 #include "test_support.h"
 
@@ -47,6 +52,15 @@ void typeStamped(QWidget* box, Qt::Key key, const QString& text) {
         QSpontaneKeyEvent::setSpontaneous(&event);
         QCoreApplication::instance()->notify(box, &event);
     }
+}
+
+// A key pressed on a window as the window system delivers it, stamped on QTest's input clock: first
+// offered to the window's shortcuts, then pressed on the window's focus widget, then released.
+void pressOnWindow(QWidget* window, Qt::Key key, const QString& text) {
+    const auto stamp = static_cast<ulong>(static_cast<quint32>(++QTest::lastMouseTimestamp));
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window->windowHandle(), stamp, type, key, Qt::NoModifier, text);
 }
 
 struct Places {
@@ -297,6 +311,51 @@ private slots:
         advanceInputClock(std::numeric_limits<qint32>::max());
         click(menu->Command1[5]);
         QVERIFY(program.registry().drill(5));
+    }
+
+    // Esc presses number play's "０" key through a window shortcut; pressed while the credits play, it
+    // presses nothing.
+    void keysMadeWhileTheCreditsPlayFireNoShortcut_data() {
+        QTest::addColumn<bool>("afterTheEnd");
+        QTest::newRow("Esc while they play") << false;
+        QTest::newRow("Esc after they end") << true;
+    }
+    void keysMadeWhileTheCreditsPlayFireNoShortcut() {
+        QFETCH(bool, afterTheEnd);
+        Program program;
+        Form1* menu = program.menu();
+        auto* numberPlay = qobject_cast<Form2*>(program.launch(0));
+        QVERIFY(numberPlay);
+        numberPlay->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(numberPlay));
+        QSignalSpy plays(menu->Image1, &kit::Picture::clicked);
+
+        QElapsedTimer took;
+        took.start();
+        clickMenuAt(menu, kFreeBackground);
+        QCOMPARE(plays.count(), 1);
+        if (afterTheEnd) advanceInputClock(took.elapsed());
+        pressOnWindow(numberPlay, Qt::Key_Escape, u"\x1b"_s);
+        settle();
+        QCOMPARE(numberPlay->Label4->text(), afterTheEnd ? u"あたり"_s : QString());
+        QCOMPARE(numberPlay->Text2->text(), afterTheEnd ? u"0 こ "_s : QString());
+    }
+
+    // Once the program quits, no key reaches anything, a window's shortcuts included.
+    void aClosedGateFiresNoShortcut() {
+        InputGate gate;
+        QWidget window;
+        int fired = 0;
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+        connect(escape, &QShortcut::activated, &window, [&] { ++fired; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        pressOnWindow(&window, Qt::Key_Escape, u"\x1b"_s);
+        QCOMPARE(fired, 1);
+        gate.close();
+        pressOnWindow(&window, Qt::Key_Escape, u"\x1b"_s);
+        QCOMPARE(fired, 1);
     }
 
     void renderAfterTheCredits() {
