@@ -8,6 +8,7 @@
 #include "kit/look.h"
 #include "kit/option.h"
 #include "kit/picture.h"
+#include "kit/focus_change_commits.h"
 #include "kit/shape.h"
 #include "kit/text_box.h"
 #include "kit/window.h"

@@ -207,6 +207,7 @@ frmLogin::frmLogin(Registry& registry)
         auto* t = new QLineEdit(this);
         t->setObjectName(name);
         t->setGeometry(toPixels(place));
+        kit::mendCommitsOnFocusChange(t);
         return t;
     };
     lblLabels[0] = captionLabel(u"lblLabels_0"_s, u"ﾕｰｻﾞｰ名(&U):"_s, {105, 150, 1080, 270});

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "focus_change_commits.h"
+
 namespace kit {
 
 TextBox::TextBox(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), multiLine_(multiLine) {
@@ -15,6 +17,7 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), mult
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     document()->setDocumentMargin(1);
+    mendCommitsOnFocusChange(this);
 }
 
 void TextBox::setText(const QString& text) {
