@@ -111,7 +111,7 @@ struct Boxes {
     QWidget* button = nullptr;  // one the pupil may click in between
 };
 
-Boxes open(Program& program, const QString& window) {
+Boxes boxesOf(Program& program, const QString& window) {
     if (window == u"log-on window"_s) {
         frmLogin* login = program.registry().showLogOn();
         return {login->txtUserName, login->txtPassword, login->cmdCancel};
@@ -122,6 +122,15 @@ Boxes open(Program& program, const QString& window) {
     }
     auto* sheet = qobject_cast<Form4*>(program.launch(2));
     return {sheet->Text1[0], sheet->Text1[1], sheet->Command3};
+}
+
+// Opens the window, in front with the keyboard, as the pupil finds it.
+Boxes open(Program& program, const QString& window) {
+    const Boxes boxes = boxesOf(program, window);
+    if (!boxes.first) return boxes;
+    boxes.first->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(boxes.first->window())) return {};
+    return boxes;
 }
 
 // Moves the focus as the pupil does: a real click, which Qt turns into the focus change.
@@ -174,8 +183,6 @@ private slots:
         Program program;
         const Boxes boxes = open(program, window);
         QVERIFY(boxes.first && boxes.next && boxes.button);
-        boxes.first->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(boxes.first->window()));
         InputMethod typing{Framework(framework)};
         clickAndWait(boxes.first);
         QVERIFY(boxes.first->hasFocus());
@@ -205,8 +212,7 @@ private slots:
     void keysWithoutAnInputMethod() {
         Program program;
         const Boxes boxes = open(program, u"addition sheet"_s);
-        boxes.first->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(boxes.first->window()));
+        QVERIFY(boxes.first && boxes.next);
         clickAndWait(boxes.first);
         QTest::keyClicks(boxes.first, u"12"_s);
         clickAndWait(boxes.next);
