@@ -5,7 +5,7 @@
 
 // Keeps the pupil's input (mouse, keys, wheel, touch, a window manager's close request) from reaching
 // any window: all of it once closed; or, for a while, what the pupil did while a handler ran that gave
-// the event loop no turn.
+// the event loop no turn. A key it keeps back fires no shortcut either.
 class InputGate : public QObject {
     Q_OBJECT
 public:
